@@ -3,8 +3,10 @@
 // request), with the editor open on a 24 MP photo and every inspector panel loaded. Median and
 // p95 over 200 ticks, printed beside the goal of 2 ms. The frame drawn after a tick is timed
 // apart (`frameCpu_ms`): the software renderer draws it on the GUI thread here, the app's render
-// thread draws it there. Renders finish on their own queue; each tick waits for the last one, so
-// every tick starts from a settled editor.
+// thread draws it there, and only `frame` draws it: the platform's own update timer is held off,
+// or a tick slower than its 5 ms would draw the frame inside itself. Renders finish on their own
+// queue; each tick waits for the last one, so every tick starts from a settled editor. A QML
+// warning while the editor loads or ticks (a panel left half bound) fails the run.
 
 #include "edit/EditSettings.h"
 #include "io/Jpeg.h"
@@ -144,6 +146,22 @@ RowLayout {
     }
 })";
 
+// Counts the warnings QML prints (they name the QML file they come from) and passes every
+// message on.
+int& qmlWarnings() {
+    static int count = 0;
+    return count;
+}
+QtMessageHandler& nextHandler() {
+    static QtMessageHandler next = nullptr;
+    return next;
+}
+void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString file = QString::fromUtf8(context.file ? context.file : "");
+    if (type != QtDebugMsg && type != QtInfoMsg && file.endsWith(QLatin1String(".qml"))) ++qmlWarnings();
+    if (nextHandler()) nextHandler()(type, context, message);
+}
+
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const std::size_t at = std::min(values.size() - 1, std::size_t(std::ceil(p * double(values.size())) - 1));
@@ -202,6 +220,11 @@ void BM_ExposureTick(benchmark::State& state) {
         return;
     }
 
+    if (qmlWarnings() > 0) {
+        state.SkipWithError("QML warnings while the editor loaded: it is not the editor the app shows");
+        return;
+    }
+
     std::vector<double> ticks, frames;
     for (auto _ : state) {
         QMetaObject::invokeMethod(slider, "dragStarted");
@@ -225,6 +248,10 @@ void BM_ExposureTick(benchmark::State& state) {
         }
         QMetaObject::invokeMethod(slider, "dragEnded");
     }
+    if (qmlWarnings() > 0) {
+        state.SkipWithError("QML warnings during the ticks");
+        return;
+    }
     const double median = percentile(ticks, 0.5), p95 = percentile(ticks, 0.95);
     state.counters["tickCpu_median_ms"] = median;
     state.counters["tickCpu_p95_ms"] = p95;
@@ -246,6 +273,8 @@ int main(int argc, char** argv) {
     setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
     setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_UPDATE_IDLE_TIME", "3600000", 1);  // an hour: frames are drawn by `frame` alone
+    nextHandler() = qInstallMessageHandler(countQmlWarnings);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     velmora::ui::useControlsStyle();
     QGuiApplication app(argc, argv);

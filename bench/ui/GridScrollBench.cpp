@@ -131,8 +131,26 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
         startUp = milliseconds(Clock::now() - appStart);
         const auto start = Clock::now();
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Velmora.Culling\nGridPage { library: benchLibrary }",
-                          QUrl(QStringLiteral("qrc:/bench/Grid.qml")));
+        component.setData(
+            "import QtQuick\nimport Velmora.Culling\nGridPage {\n"
+            "catalog: benchLibrary.catalog\n"
+            "browsing: benchLibrary.browsing\n"
+            "selectionState: benchLibrary.selectionState\n"
+            "navigation: benchLibrary.navigation\n"
+            "culling: benchLibrary.culling\n"
+            "importer: benchLibrary.importer\n"
+            "upkeep: benchLibrary.upkeep\n"
+            "uploads: benchLibrary.uploads\n"
+            "exports: benchLibrary.exports\n"
+            "projects: benchLibrary.projects\n"
+            "trashBin: benchLibrary.trashBin\n"
+            "windowRequests: benchLibrary.windowRequests\n"
+            "presetUse: benchLibrary.presetUse\n"
+            "editing: benchLibrary.editing\n"
+            "editOperations: benchLibrary.editOperations\n"
+            "virtualCopies: benchLibrary.virtualCopies\n"
+            "}",
+            QUrl(QStringLiteral("qrc:/bench/Grid.qml")));
         std::unique_ptr<QObject> created(component.create());
         auto* page = qobject_cast<QQuickItem*>(created.get());
         if (!page) {

@@ -25,6 +25,7 @@
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
+#include "library/VirtualCopies.h"
 #include "library/orchestration/LibraryStartUp.h"
 #include "library/orchestration/NavigationFlows.h"
 #include "library/orchestration/ShotArrivals.h"
@@ -46,6 +47,7 @@ Library::Library(Options options, QObject* parent)
       m_navigation(std::make_unique<Navigation>()),
       m_browsing(std::make_unique<BrowsingState>(m_catalog)),
       m_selectionState(std::make_unique<SelectionState>(m_catalog, *m_browsing, *m_navigation)),
+      m_virtualCopies(std::make_unique<VirtualCopies>(m_catalog, *m_browsing, *m_selectionState)),
       m_questions(std::make_unique<Questions>()),
       m_importSettings(std::make_unique<ImportSettingsStore>()),
       m_editTools(
@@ -355,6 +357,8 @@ void Library::setActiveSessionID(std::optional<Uuid> id) {
 }
 
 const Album* Library::album(const Uuid& id) const { return m_catalog.album(id); }
+
+void Library::createVirtualCopy() { m_virtualCopies->create(); }
 
 PhotoListModel* Library::photoList() {
     if (!m_photoList) m_photoList = std::make_unique<PhotoListModel>(m_catalog, *m_browsing);

@@ -60,6 +60,7 @@ class ShotArrivals;
 class TrashBin;
 class Uploads;
 class Upkeep;
+class VirtualCopies;
 class VisibleRefresh;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
@@ -91,6 +92,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::Projects* projects READ projects CONSTANT)
     Q_PROPERTY(velmora::PhotoSnapshots* snapshots READ snapshots CONSTANT)
     Q_PROPERTY(velmora::Culling* culling READ culling CONSTANT)
+    Q_PROPERTY(velmora::VirtualCopies* virtualCopies READ virtualCopies CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
@@ -111,6 +113,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/TrashBin.h")
     Q_MOC_INCLUDE("library/Uploads.h")
     Q_MOC_INCLUDE("library/Upkeep.h")
+    Q_MOC_INCLUDE("library/VirtualCopies.h")
 
 public:
     using Options = LibraryOptions;
@@ -200,9 +203,8 @@ public:
     Rendering* rendering() { return m_rendering.get(); }
     const Rendering* rendering() const { return m_rendering.get(); }
 
-    // Virtual copies ---------------------------------------------------------------------------
-    // A second photo on the current photo's file with its own copy of the settings and marks,
-    // numbered within its family; it joins every album of the photo and becomes current.
+    // Virtual copies of the current photo (VirtualCopies.h).
+    VirtualCopies* virtualCopies() { return m_virtualCopies.get(); }
     void createVirtualCopy();
 
     // Links to client albums opened from the system (LibraryAlbumLinks.cpp) -----------------------------
@@ -329,6 +331,7 @@ private:
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
     std::unique_ptr<Culling> m_culling;
+    std::unique_ptr<VirtualCopies> m_virtualCopies;
     // Remakes the visible list each time browsing asks for it.
     std::unique_ptr<VisibleRefresh> m_visibleRefresh;
     // Before the parts that ask through it.

@@ -45,7 +45,16 @@ BeautyGroupsState::BeautyGroupsState(QObject* parent) : SelectedPhotoView(parent
             [this] { m_chips.setRows(RowsModel::placed(chips(), QStringLiteral("title"))); });
 }
 
-void BeautyGroupsState::currentPhotoChanged() { refresh(); }
+void BeautyGroupsState::currentPhotoChanged() {
+    const PhotoRef photo = current();
+    if (m_shown.changedTo(photo ? Shown{photo->settings().beauty, photo->analysis} : Shown{})) refresh();
+}
+
+// Also the answer to another person chosen on the canvas.
+void BeautyGroupsState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
 
 void BeautyGroupsState::setEditTools(EditToolState* editTools) {
     if (editTools == m_editTools) return;

@@ -3,6 +3,7 @@
 #include "beauty/FaceRowModel.h"
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+
+#include <memory>
 
 namespace velmora::ui {
 
@@ -97,7 +100,15 @@ Q_SIGNALS:
     void groupPicked(int group);
 
 private:
+    // What the card reads of the current photo.
+    struct Shown {
+        BeautySettings beauty;
+        std::shared_ptr<const PhotoAnalysis> analysis;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
     void refresh();
     const std::vector<PhotoAnalysis::Face>& faceList() const;
     BeautySettings beauty() const;
@@ -106,6 +117,7 @@ private:
     QPointer<EditToolState> m_editTools;
     QPointer<Editing> m_editing;
     QMetaObject::Connection m_personChanges;
+    ShownSlice<Shown> m_shown;
     FaceRowModel m_faces;
     RowsModel m_chips{{"title"}, QStringLiteral("place"), this};
     RowsModel m_groupEntries{{"title"}, QStringLiteral("place"), this};

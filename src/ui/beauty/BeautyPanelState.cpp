@@ -126,7 +126,17 @@ void BeautyPanelState::showTiles() {
     m_hairTiles.setRows(hairTiles());
 }
 
-void BeautyPanelState::currentPhotoChanged() { Q_EMIT changed(); }
+void BeautyPanelState::currentPhotoChanged() {
+    const PhotoRef photo = current();
+    Shown now = photo ? Shown{photo->settings().beauty, photo->analysis} : Shown{};
+    now.aiBlemishOffered = aiBlemishOffered();
+    if (m_shown.changedTo(std::move(now))) Q_EMIT changed();
+}
+
+void BeautyPanelState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
 
 void BeautyPanelState::setGroup(int group) {
     group = group >= 0 && group < int(kPersonGroups.size()) ? group : -1;

@@ -3,7 +3,11 @@
 #include "beauty/SwatchRow.h"
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/Editing.h"
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/BeautySettings.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -11,6 +15,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 namespace velmora {
 struct EditSettings;
@@ -136,14 +141,24 @@ Q_SIGNALS:
     void viewStateChanged();
 
 private:
+    // What the panel reads of the current photo beyond its bound sliders.
+    struct Shown {
+        BeautySettings beauty;
+        std::shared_ptr<const PhotoAnalysis> analysis;
+        bool aiBlemishOffered = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     static QList<RowsModel::Role> tileRoles();
     void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
     void showTiles();
     EditSettings shown() const;
     void writeCurrent(const std::function<void(EditSettings&)>& change);
     void writeTargets(const std::function<void(EditSettings&)>& change);
 
     QPointer<Editing> m_editing;
+    ShownSlice<Shown> m_shown;
     int m_group = -1;
     int m_faceTab = 0;
     bool m_studioLights = false;

@@ -2,69 +2,67 @@
 
 #include "culling/PhotoDrag.h"
 #include "culling/PhotoFilters.h"
-#include "culling/PhotoMenu.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
-void FilmstripState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { currentChanged(); }))
-        return;
+void FilmstripState::setCatalog(PhotoCatalog* catalog) {
+    if (m_catalog.hold(catalog)) Q_EMIT partsChanged();
+}
+
+void FilmstripState::setSelectionState(SelectionState* selectionState) {
+    if (!m_selectionState.hold(selectionState)) return;
+    m_selectionState.follow({&SelectionState::currentIDChanged}, this, &FilmstripState::currentChanged);
     m_clickedID.reset();
-    Q_EMIT libraryChanged();
+    Q_EMIT partsChanged();
+}
+
+void FilmstripState::setBrowsing(BrowsingState* browsing) {
+    if (m_browsing.hold(browsing)) Q_EMIT partsChanged();
+}
+
+PhotoRef FilmstripState::photoOf(const QString& photoId) const {
+    const auto id = Uuid::parse(photoId.toStdString());
+    return m_catalog && id ? m_catalog->photo(*id) : nullptr;
 }
 
 void FilmstripState::click(const QString& photoId, bool command, bool shift) {
-    const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
-    if (!photo) return;
+    const PhotoRef photo = photoOf(photoId);
+    if (!photo || !m_selectionState) return;
     m_clickedID = photo->id;
-    m_library->selectionState()->select(photo, {.extend = command, .range = shift});
+    m_selectionState->select(photo, {.extend = command, .range = shift});
 }
 
 void FilmstripState::currentChanged() {
-    const std::optional<Uuid>& current = m_library->selectionState()->currentID();
+    const std::optional<Uuid>& current = m_selectionState->currentID();
     if (!current || m_clickedID == current) return;
     m_clickedID.reset();
     Q_EMIT follow(QString::fromStdString(current->string()));
 }
 
 QString FilmstripState::dragText(const QString& photoId) const {
-    const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
-    return photo ? photoDragText(*m_library, *photo) : QString();
+    const PhotoRef photo = photoOf(photoId);
+    return photo && m_selectionState ? photoDragText(*m_selectionState, *photo) : QString();
 }
 
 void FilmstripState::selectAll() {
-    if (m_library) m_library->selectionState()->selectAll();
+    if (m_selectionState) m_selectionState->selectAll();
 }
 
 QVariantList FilmstripState::allFiltersMenu() {
-    return m_library ? m_menu.build(PhotoFilters::all(*m_library->browsing(), *m_library->selectionState()))
-                     : QVariantList();
+    return m_browsing && m_selectionState ? m_menu.build(PhotoFilters::all(*m_browsing, *m_selectionState))
+                                          : QVariantList();
 }
 
 QVariantList FilmstripState::ratingMenu() {
-    return m_library ? m_menu.build({PhotoFilters::rating(*m_library->browsing())}) : QVariantList();
+    return m_browsing ? m_menu.build({PhotoFilters::rating(*m_browsing)}) : QVariantList();
 }
 
 QVariantList FilmstripState::flagMenu() {
-    return m_library ? m_menu.build({PhotoFilters::flag(*m_library->browsing())}) : QVariantList();
+    return m_browsing ? m_menu.build({PhotoFilters::flag(*m_browsing)}) : QVariantList();
 }
 
 QVariantList FilmstripState::stateMenu() {
-    return m_library ? m_menu.build({PhotoFilters::state(*m_library->browsing())}) : QVariantList();
-}
-
-QVariantList FilmstripState::photoMenu(const QString& photoId) {
-    const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
-    return photo ? m_menu.build(ui::photoMenu(*m_library, photo)) : QVariantList();
+    return m_browsing ? m_menu.build({PhotoFilters::state(*m_browsing)}) : QVariantList();
 }
 
 }  // namespace velmora::ui

@@ -12,7 +12,21 @@ import Velmora.Culling
 Item {
     id: strip
     objectName: "filmstrip"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property Culling culling
+    required property Upkeep upkeep
+    required property Uploads uploads
+    required property Exports exports
+    required property Projects projects
+    required property TrashBin trashBin
+    required property MainWindowRequests windowRequests
+    required property PresetUse presetUse
+    required property Editing editing
+    required property EditOperations editOperations
+    required property VirtualCopies virtualCopies
     property bool vertical: false
     readonly property alias list: list
     readonly property alias stripState: stripState
@@ -21,23 +35,41 @@ Item {
 
     FilmstripState {
         id: stripState
-        library: strip.library
+        catalog: strip.catalog
+        selectionState: strip.selectionState
+        browsing: strip.browsing
         onFollow: (photoId) => strip.centre(photos.rowOfId(photoId))
+    }
+    PhotoMenu {
+        id: photoMenu
+        catalog: strip.catalog
+        selectionState: strip.selectionState
+        browsing: strip.browsing
+        navigation: strip.navigation
+        culling: strip.culling
+        projects: strip.projects
+        exports: strip.exports
+        windowRequests: strip.windowRequests
+        presetUse: strip.presetUse
+        editing: strip.editing
+        editOperations: strip.editOperations
+        trashBin: strip.trashBin
+        virtualCopies: strip.virtualCopies
     }
     FilterBarState {
         id: labels
-        browsing: strip.library.browsing
-        selectionState: strip.library.selectionState
-        catalog: strip.library.catalog
+        browsing: strip.browsing
+        selectionState: strip.selectionState
+        catalog: strip.catalog
     }
     VisiblePhotoModel {
         id: photos
-        browsing: strip.library.browsing
-        selectionState: strip.library.selectionState
-        upkeep: strip.library.upkeep
-        uploads: strip.library.uploads
-        catalog: strip.library.catalog
-        culling: strip.library.culling
+        browsing: strip.browsing
+        selectionState: strip.selectionState
+        upkeep: strip.upkeep
+        uploads: strip.uploads
+        catalog: strip.catalog
+        culling: strip.culling
     }
 
     function centre(row) {
@@ -108,7 +140,7 @@ Item {
                     width: strip.thumbSize.width
                     height: strip.thumbSize.height
                     anchors.centerIn: parent
-                    catalog: strip.library.catalog
+                    catalog: strip.catalog
                     index: slot.index
                     photoId: slot.photoId
                     name: slot.name
@@ -132,7 +164,7 @@ Item {
                         ToolTip.text: slot.name
                     }
                     AppContextMenu {
-                        sections: () => MenuSections.entries(stripState.photoMenu(slot.photoId), a => stripState.runMenu(a))
+                        sections: () => MenuSections.entries(photoMenu.menu(slot.photoId), a => photoMenu.runMenu(a))
                     }
                 }
             }

@@ -11,7 +11,22 @@ import Velmora.Culling
 Rectangle {
     id: page
     objectName: "gridPage"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property Culling culling
+    required property Importer importer
+    required property Upkeep upkeep
+    required property Uploads uploads
+    required property Exports exports
+    required property Projects projects
+    required property TrashBin trashBin
+    required property MainWindowRequests windowRequests
+    required property PresetUse presetUse
+    required property Editing editing
+    required property EditOperations editOperations
+    required property VirtualCopies virtualCopies
     // Receives "velmora.showExport" from the pick bar.
     property WindowNotifications notifications: null
     readonly property alias grid: grid
@@ -22,16 +37,37 @@ Rectangle {
 
     PhotoGridState {
         id: gridState
-        library: page.library
+        catalog: page.catalog
+        browsing: page.browsing
+        selectionState: page.selectionState
+        navigation: page.navigation
+        culling: page.culling
+        importer: page.importer
+    }
+    PhotoMenu {
+        id: photoMenu
+        catalog: page.catalog
+        selectionState: page.selectionState
+        browsing: page.browsing
+        navigation: page.navigation
+        culling: page.culling
+        projects: page.projects
+        exports: page.exports
+        windowRequests: page.windowRequests
+        presetUse: page.presetUse
+        editing: page.editing
+        editOperations: page.editOperations
+        trashBin: page.trashBin
+        virtualCopies: page.virtualCopies
     }
     VisiblePhotoModel {
         id: photos
-        browsing: page.library.browsing
-        selectionState: page.library.selectionState
-        upkeep: page.library.upkeep
-        uploads: page.library.uploads
-        catalog: page.library.catalog
-        culling: page.library.culling
+        browsing: page.browsing
+        selectionState: page.selectionState
+        upkeep: page.upkeep
+        uploads: page.uploads
+        catalog: page.catalog
+        culling: page.culling
         trailingCell: true
         onCurrentMoved: (row) => grid.showPosition(row)
     }
@@ -40,9 +76,9 @@ Rectangle {
         anchors.fill: parent
         active: gridState.overview
         sourceComponent: AlbumsOverview {
-            catalog: page.library.catalog
-            browsing: page.library.browsing
-            projects: page.library.projects
+            catalog: page.catalog
+            browsing: page.browsing
+            projects: page.projects
         }
     }
 
@@ -53,10 +89,10 @@ Rectangle {
 
         FilterBar {
             Layout.fillWidth: true
-            browsing: page.library.browsing
-            selectionState: page.library.selectionState
-            navigation: page.library.navigation
-            catalog: page.library.catalog
+            browsing: page.browsing
+            selectionState: page.selectionState
+            navigation: page.navigation
+            catalog: page.catalog
         }
         Rectangle {
             Layout.fillWidth: true
@@ -65,10 +101,10 @@ Rectangle {
         }
         StaleUploadsBar {
             Layout.fillWidth: true
-            uploads: page.library.uploads
-            exports: page.library.exports
-            browsing: page.library.browsing
-            catalog: page.library.catalog
+            uploads: page.uploads
+            exports: page.exports
+            browsing: page.browsing
+            catalog: page.catalog
         }
 
         // A table of rows `columns` wide rather than a grid view: the table recycles the cells
@@ -81,7 +117,7 @@ Rectangle {
             visible: photos.count > 0
             clip: true
 
-            readonly property real cellSize: page.library ? page.library.browsing.thumbSize : 170
+            readonly property real cellSize: page.browsing ? page.browsing.thumbSize : 170
             readonly property real cellHeight: gridState.cellHeight(cellSize)
             readonly property int columnCount: gridState.columns(width, cellSize)
             readonly property real blockWidth: columnCount * (cellSize + 10) - 10
@@ -127,7 +163,7 @@ Rectangle {
 
             delegate: PhotoCell {
                 id: cell
-                catalog: page.library.catalog
+                catalog: page.catalog
                 actions: gridState
                 size: grid.cellSize
 
@@ -169,7 +205,7 @@ Rectangle {
                 build();
                 popup(over, x, y);
             }
-            sections: () => MenuSections.entries(gridState.menu(cellMenu.photoId), a => gridState.runMenu(a))
+            sections: () => MenuSections.entries(photoMenu.menu(cellMenu.photoId), a => photoMenu.runMenu(a))
         }
 
         Item {
@@ -196,11 +232,11 @@ Rectangle {
         PhotoPickBar {
             visible: gridState.picking
             Layout.fillWidth: true
-            selectionState: page.library.selectionState
-            browsing: page.library.browsing
-            catalog: page.library.catalog
-            projects: page.library.projects
-            trashBin: page.library.trashBin
+            selectionState: page.selectionState
+            browsing: page.browsing
+            catalog: page.catalog
+            projects: page.projects
+            trashBin: page.trashBin
             notifications: page.notifications
         }
     }

@@ -1,16 +1,15 @@
 #include "culling/PhotoDrag.h"
 
-#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <QStringList>
 
 namespace velmora::ui {
 
-QString photoDragText(const Library& library, const PhotoItem& photo) {
-    if (!library.selectionState()->selection().contains(photo.id)) return QString::fromStdString(photo.id.string());
+QString photoDragText(const SelectionState& selection, const PhotoItem& photo) {
+    if (!selection.selection().contains(photo.id)) return QString::fromStdString(photo.id.string());
     QStringList ids;
-    for (const Uuid& id : library.selectionState()->selection()) ids.append(QString::fromStdString(id.string()));
+    for (const Uuid& id : selection.selection()) ids.append(QString::fromStdString(id.string()));
     return ids.join(QLatin1Char(','));
 }
 

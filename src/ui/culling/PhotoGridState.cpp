@@ -2,52 +2,61 @@
 
 #include "culling/GridGeometry.h"
 #include "culling/PhotoDrag.h"
-#include "culling/PhotoMenu.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/Culling.h"
-#include "library/Importer.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 
-namespace {
-
-PhotoRef photoOf(const Library* library, const QString& text) {
-    const auto id = Uuid::parse(text.toStdString());
-    return library && id ? library->catalog().photo(*id) : nullptr;
-}
-
-}  // namespace
-
-void PhotoGridState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged},
-                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged},
-                      .selectionState = {&SelectionState::pickingChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    Q_EMIT libraryChanged();
+void PhotoGridState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, &PhotoGridState::changed);
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
-bool PhotoGridState::overview() const {
-    return m_library && m_library->browsing()->source().kind == LibrarySource::Kind::Overview;
+void PhotoGridState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged, &BrowsingState::filterChanged}, this, &PhotoGridState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
 }
 
-bool PhotoGridState::picking() const { return m_library && m_library->selectionState()->picking(); }
+void PhotoGridState::setSelectionState(SelectionState* selectionState) {
+    if (!m_selectionState.hold(selectionState)) return;
+    m_selectionState.follow({&SelectionState::pickingChanged}, this, &PhotoGridState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
 
-bool PhotoGridState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
+void PhotoGridState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void PhotoGridState::setCulling(Culling* culling) {
+    if (m_culling.hold(culling)) Q_EMIT partsChanged();
+}
+
+void PhotoGridState::setImporter(Importer* importer) {
+    if (m_importer.hold(importer)) Q_EMIT partsChanged();
+}
+
+PhotoRef PhotoGridState::photoOf(const QString& photoId) const {
+    const auto id = Uuid::parse(photoId.toStdString());
+    return m_catalog && id ? m_catalog->photo(*id) : nullptr;
+}
+
+bool PhotoGridState::overview() const {
+    return m_browsing && m_browsing->source().kind == LibrarySource::Kind::Overview;
+}
+
+bool PhotoGridState::picking() const { return m_selectionState && m_selectionState->picking(); }
+
+bool PhotoGridState::filtered() const { return m_browsing && !(m_browsing->filter() == LibraryFilter{}); }
 
 QString PhotoGridState::emptyTitle() const {
-    if (!m_library) return {};
+    if (!m_browsing) return {};
     if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
-    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
-                                            {m_library->browsing()->title(m_library->browsing()->source())}));
+    return QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"), {m_browsing->title(m_browsing->source())}));
 }
 
 int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }
@@ -55,47 +64,41 @@ int PhotoGridState::columns(double width, double cellSize) { return gridColumnCo
 double PhotoGridState::cellHeight(double cellSize) { return photoCellHeight(cellSize); }
 
 void PhotoGridState::showColumns(int columns) {
-    if (m_library) m_library->browsing()->setGridColumns(columns);
+    if (m_browsing) m_browsing->setGridColumns(columns);
 }
 
 void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
-    if (const PhotoRef photo = photoOf(m_library, photoId))
-        m_library->selectionState()->select(photo, {.extend = command, .range = shift});
+    if (const PhotoRef photo = photoOf(photoId); photo && m_selectionState)
+        m_selectionState->select(photo, {.extend = command, .range = shift});
 }
 
 void PhotoGridState::open(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->navigation()->open(photo);
+    if (const PhotoRef photo = photoOf(photoId); photo && m_navigation) m_navigation->open(photo);
 }
 
 void PhotoGridState::rate(const QString& photoId, int star) {
-    const PhotoRef photo = photoOf(m_library, photoId);
-    if (!photo || star < 1 || star > 5) return;
+    const PhotoRef photo = photoOf(photoId);
+    if (!photo || !m_selectionState || !m_culling || star < 1 || star > 5) return;
     const long long rating = star == photo->rating() ? 0 : star;
-    m_library->selectionState()->select(photo);
-    m_library->culling()->setRating(rating);
+    m_selectionState->select(photo);
+    m_culling->setRating(rating);
 }
 
 void PhotoGridState::toggleStack(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->culling()->toggleStack(photo->id);
+    if (const PhotoRef photo = photoOf(photoId); photo && m_culling) m_culling->toggleStack(photo->id);
 }
 
 QString PhotoGridState::dragText(const QString& photoId) const {
-    const PhotoRef photo = photoOf(m_library, photoId);
-    return photo ? photoDragText(*m_library, *photo) : QString();
+    const PhotoRef photo = photoOf(photoId);
+    return photo && m_selectionState ? photoDragText(*m_selectionState, *photo) : QString();
 }
 
 void PhotoGridState::clearFilter() {
-    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
+    if (m_browsing) m_browsing->setFilter(LibraryFilter{});
 }
 
 void PhotoGridState::importPhotos() {
-    if (m_library) m_library->importer()->pickAndImport();
-}
-
-QVariantList PhotoGridState::menu(const QString& photoId) {
-    const PhotoRef photo = photoOf(m_library, photoId);
-    if (!photo) return {};
-    return m_menu.build(photoMenu(*m_library, photo));
+    if (m_importer) m_importer->pickAndImport();
 }
 
 }  // namespace velmora::ui

@@ -1,23 +1,33 @@
 #pragma once
 
-#include "culling/CullingMenu.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Culling.h"
+#include "library/Importer.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // What the grid page asks of the library: its column count, the clicks, double clicks, drags and
 // star clicks of its cells, the burst stacks, and which empty state shows.
-class PhotoGridState : public velmora::ui::LibraryView {
+class PhotoGridState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The photos its cells name, with the albums whose names the empty state shows; what is
+    // browsed and how; what is selected and pick mode; where a double click opens the photo; the
+    // marks and stacks; the importer of the add cell and the empty state.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Culling* culling READ culling WRITE setCulling NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
     // The browsed source is the albums overview: the page shows it instead of the grid.
     Q_PROPERTY(bool overview READ overview NOTIFY changed)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
@@ -26,9 +36,21 @@ class PhotoGridState : public velmora::ui::LibraryView {
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    SelectionState* selectionState() const { return m_selectionState; }
+    void setSelectionState(SelectionState* selectionState);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    Culling* culling() const { return m_culling; }
+    void setCulling(Culling* culling);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
+
     bool overview() const;
     bool picking() const;
     bool filtered() const;
@@ -49,15 +71,20 @@ public:
     Q_INVOKABLE void clearFilter();
     // The add cell and the empty state: pick photos or folders and import them.
     Q_INVOKABLE void importPhotos();
-    // The photo's context menu, built as it opens; `runMenu` runs one of its entries.
-    Q_INVOKABLE QVariantList menu(const QString& photoId);
-    Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
-    BuiltMenu m_menu;
+    PhotoRef photoOf(const QString& photoId) const;
+
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<SelectionState> m_selectionState;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<Culling> m_culling;
+    HeldPart<Importer> m_importer;
 };
 
 }  // namespace velmora::ui

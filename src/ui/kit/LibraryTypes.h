@@ -22,6 +22,7 @@
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
+#include "library/VirtualCopies.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -182,6 +183,13 @@ struct UpkeepType {
     QML_FOREIGN(velmora::Upkeep)
     QML_NAMED_ELEMENT(Upkeep)
     QML_UNCREATABLE("The library holds the upkeep")
+};
+
+struct VirtualCopiesType {
+    Q_GADGET
+    QML_FOREIGN(velmora::VirtualCopies)
+    QML_NAMED_ELEMENT(VirtualCopies)
+    QML_UNCREATABLE("The library holds the virtual copies")
 };
 
 }  // namespace velmora::ui

@@ -157,7 +157,21 @@ Rectangle {
             visible: phone.showStrip
             Layout.fillWidth: true
             Layout.preferredHeight: 120
-            library: screen.library
+            catalog: screen.library.catalog
+            browsing: screen.library.browsing
+            selectionState: screen.library.selectionState
+            navigation: screen.library.navigation
+            culling: screen.library.culling
+            upkeep: screen.library.upkeep
+            uploads: screen.library.uploads
+            exports: screen.library.exports
+            projects: screen.library.projects
+            trashBin: screen.library.trashBin
+            windowRequests: screen.library.windowRequests
+            presetUse: screen.library.presetUse
+            editing: screen.library.editing
+            editOperations: screen.library.editOperations
+            virtualCopies: screen.library.virtualCopies
         }
 
         // The tool rows: the grading panel or the sliders edited together, else the focused

@@ -153,7 +153,22 @@ Rectangle {
                 objectName: "gridView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                library: root.library
+                catalog: root.library.catalog
+                browsing: root.library.browsing
+                selectionState: root.library.selectionState
+                navigation: root.library.navigation
+                culling: root.library.culling
+                importer: root.library.importer
+                upkeep: root.library.upkeep
+                uploads: root.library.uploads
+                exports: root.library.exports
+                projects: root.library.projects
+                trashBin: root.library.trashBin
+                windowRequests: root.library.windowRequests
+                presetUse: root.library.presetUse
+                editing: root.library.editing
+                editOperations: root.library.editOperations
+                virtualCopies: root.library.virtualCopies
             }
         }
     }

@@ -113,7 +113,22 @@ Rectangle {
                     objectName: "gridView"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    library: workspace.library
+                    catalog: workspace.library.catalog
+                    browsing: workspace.library.browsing
+                    selectionState: workspace.library.selectionState
+                    navigation: workspace.library.navigation
+                    culling: workspace.library.culling
+                    importer: workspace.library.importer
+                    upkeep: workspace.library.upkeep
+                    uploads: workspace.library.uploads
+                    exports: workspace.library.exports
+                    projects: workspace.library.projects
+                    trashBin: workspace.library.trashBin
+                    windowRequests: workspace.library.windowRequests
+                    presetUse: workspace.library.presetUse
+                    editing: workspace.library.editing
+                    editOperations: workspace.library.editOperations
+                    virtualCopies: workspace.library.virtualCopies
                     notifications: workspace.notifications
                 }
             }
@@ -192,7 +207,21 @@ Rectangle {
                 }
                 filmstrip: Component {
                     FilmstripView {
-                        library: workspace.library
+                        catalog: workspace.library.catalog
+                        browsing: workspace.library.browsing
+                        selectionState: workspace.library.selectionState
+                        navigation: workspace.library.navigation
+                        culling: workspace.library.culling
+                        upkeep: workspace.library.upkeep
+                        uploads: workspace.library.uploads
+                        exports: workspace.library.exports
+                        projects: workspace.library.projects
+                        trashBin: workspace.library.trashBin
+                        windowRequests: workspace.library.windowRequests
+                        presetUse: workspace.library.presetUse
+                        editing: workspace.library.editing
+                        editOperations: workspace.library.editOperations
+                        virtualCopies: workspace.library.virtualCopies
                     }
                 }
             }

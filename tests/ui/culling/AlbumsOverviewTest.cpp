@@ -36,7 +36,7 @@ TEST_F(AlbumsOverviewTest, ProjectsThenAlbumsAndAClickBrowsesTheCard) {
 
     QmlHarness ui(QSize(900, 600));
     expose(ui);
-    ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
+    ui.load(gridPageQml());
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("projectsGroup"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("albumsGroup"))->isVisible());
@@ -66,7 +66,7 @@ TEST_F(AlbumsOverviewTest, ALibraryWithoutAlbumsShowsOnlyTheProjects) {
     library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
     QmlHarness ui(QSize(900, 400));
     expose(ui);
-    ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
+    ui.load(gridPageQml());
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("projectsGroup"))->isVisible());
     EXPECT_FALSE(ui.item(QStringLiteral("albumsGroup"))->isVisible());

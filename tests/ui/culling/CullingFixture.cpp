@@ -9,6 +9,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QStringList>
 
 namespace velmora::test {
 
@@ -71,6 +72,28 @@ void CullingFixture::makeProject(int count, int real) {
 void CullingFixture::expose(QmlHarness& ui) const {
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
 }
+
+namespace {
+
+// The parts the filmstrip takes; the grid page takes the importer besides.
+constexpr const char* kStripParts[] = {
+    "catalog",  "browsing", "selectionState", "navigation", "culling", "upkeep",         "uploads",      "exports",
+    "projects", "trashBin", "windowRequests", "presetUse",  "editing", "editOperations", "virtualCopies"};
+
+QString bindings(std::initializer_list<const char*> extra) {
+    QStringList lines;
+    for (const char* part : kStripParts) lines << QStringLiteral("%1: testLibrary.%1").arg(QLatin1String(part));
+    for (const char* part : extra) lines << QStringLiteral("%1: testLibrary.%1").arg(QLatin1String(part));
+    return lines.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+QString CullingFixture::gridPageQml() {
+    return QStringLiteral("import Velmora.Culling\nGridPage { %1 }").arg(bindings({"importer"}));
+}
+
+QString CullingFixture::filmstripParts() { return bindings({}); }
 
 const Uuid& CullingFixture::id(int position) const {
     return library->browsing()->visible().at(std::size_t(position))->id;

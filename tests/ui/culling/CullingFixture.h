@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QTest>
 
 #include <cstdlib>
@@ -52,6 +53,10 @@ protected:
 
     // Makes the library reachable from test QML as `testLibrary`.
     void expose(QmlHarness& ui) const;
+    // The grid page on the exposed library's parts, as a document to load.
+    static QString gridPageQml();
+    // The bindings that hand the filmstrip the exposed library's parts.
+    static QString filmstripParts();
 
     // The id of the photo at this place of the visible list.
     const Uuid& id(int position) const;

@@ -15,10 +15,9 @@ class FilmstripTest : public CullingFixture {
 protected:
     QQuickItem* loadStrip(QmlHarness& ui, bool vertical) {
         expose(ui);
-        QQuickItem* strip =
-            ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
-                                   "FilmstripView { anchors.fill: parent; library: testLibrary; vertical: %1 } }")
-                        .arg(vertical ? "true" : "false"));
+        QQuickItem* strip = ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
+                                                   "FilmstripView { anchors.fill: parent; %1; vertical: %2 } }")
+                                        .arg(filmstripParts(), vertical ? "true" : "false"));
         ui.settle();
         return strip;
     }

@@ -5,6 +5,7 @@
 #include "culling/PhotoMenu.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
+#include "library/Desktop.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -28,7 +29,7 @@ class FilterBarTest : public CullingFixture {
 protected:
     QQuickItem* loadPage(QmlHarness& ui) {
         expose(ui);
-        QQuickItem* page = ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
+        QQuickItem* page = ui.load(gridPageQml());
         ui.settle();
         return page;
     }
@@ -41,11 +42,30 @@ protected:
         for (const PhotoRef& p : library->browsing()->visible()) ids.push_back(p->id);
         return ids;
     }
+    // The photo's menu as the grid builds it, on the library's parts.
+    MenuSections photoMenu(const PhotoRef& photo) {
+        menu.setCatalog(library->photoCatalog());
+        menu.setSelectionState(library->selectionState());
+        menu.setBrowsing(library->browsing());
+        menu.setNavigation(library->navigation());
+        menu.setCulling(library->culling());
+        menu.setProjects(library->projects());
+        menu.setExports(library->exports());
+        menu.setWindowRequests(library->windowRequests());
+        menu.setPresetUse(library->presetUse());
+        menu.setEditing(library->editing());
+        menu.setEditOperations(library->editOperations());
+        menu.setTrashBin(library->trashBin());
+        menu.setVirtualCopies(library->virtualCopies());
+        return menu.sections(photo);
+    }
     static void choose(const MenuSections& sections, const std::string& title) {
         const ui::MenuItem* item = findMenuItem(sections, title);
         ASSERT_TRUE(item) << title;
         item->action();
     }
+
+    ui::PhotoMenu menu;
 };
 
 TEST_F(FilterBarTest, SearchIgnoresDiacriticsAndReadsDAsD) {
@@ -189,14 +209,14 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
     library->selectionState()->setCurrentID(id(0));
 
-    const MenuSections outside = ui::photoMenu(*library, library->browsing()->visible()[6]);
+    const MenuSections outside = photoMenu(library->browsing()->visible()[6]);
     EXPECT_TRUE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh"));
     EXPECT_TRUE(findMenuItem(outside, "Xuất 1 ảnh"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ màu 4 ảnh theo ảnh này"));
     EXPECT_FALSE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh")->enabled) << "nothing copied yet";
 
-    const MenuSections inside = ui::photoMenu(*library, library->browsing()->visible()[3]);
+    const MenuSections inside = photoMenu(library->browsing()->visible()[3]);
     EXPECT_TRUE(findMenuItem(inside, "Dán chỉnh sửa cho 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Xuất 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
@@ -210,15 +230,13 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{id(6)})
         << "outside the selection: the photo alone";
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::Pick);
-    choose(ui::photoMenu(*library, library->browsing()->visible()[6]), "Chọn (P)");
+    choose(photoMenu(library->browsing()->visible()[6]), "Chọn (P)");
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
 
     library->navigation()->setViewMode(ViewMode::Edit);
     library->selectionState()->setCurrentID(id(6));
-    EXPECT_TRUE(
-        findMenuItem(ui::photoMenu(*library, library->browsing()->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
-    EXPECT_TRUE(
-        findMenuItem(ui::photoMenu(*library, library->browsing()->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
+    EXPECT_TRUE(findMenuItem(photoMenu(library->browsing()->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
+    EXPECT_TRUE(findMenuItem(photoMenu(library->browsing()->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
 }
 
 // The export, colour-match and virtual-copy entries act on the library: the export on the
@@ -229,22 +247,40 @@ TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
     library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
     library->selectionState()->setCurrentID(id(0));
 
-    choose(ui::photoMenu(*library, library->browsing()->visible()[3]), "Xuất 5 ảnh");
+    choose(photoMenu(library->browsing()->visible()[3]), "Xuất 5 ảnh");
     EXPECT_EQ(library->selectionState()->selection().size(), 5u) << "inside the selection: all five";
     EXPECT_EQ(exportedCount(), 5u) << "one job of the five photos";
 
-    choose(ui::photoMenu(*library, library->browsing()->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
+    choose(photoMenu(library->browsing()->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
     EXPECT_EQ(library->selectionState()->current(), photos[3]) << "the clicked photo is the reference";
     EXPECT_EQ(library->selectionState()->selection().size(), 5u);
     EXPECT_TRUE(library->editOperations()->colorMatchProgress()) << "the match started";
     library->editOperations()->cancelColorMatch();
 
-    choose(ui::photoMenu(*library, library->browsing()->visible()[6]), "Tạo bản sao ảo");
+    choose(photoMenu(library->browsing()->visible()[6]), "Tạo bản sao ảo");
     ASSERT_EQ(library->browsing()->visible().size(), 9u);
     const PhotoRef copy = library->selectionState()->current();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->copyOf, photos[6]->id) << "a copy of the clicked photo, not of the former current one";
     EXPECT_EQ(copy->url, photos[6]->url);
+}
+
+// The file manager opens on the folder of the photo's last export, else on its own folder, on
+// the desktop the library was given.
+TEST_F(FilterBarTest, PhotoMenuRevealsTheLastExportsFolderElseThePhotosOwn) {
+    struct RevealingDesktop : Desktop {
+        std::vector<std::filesystem::path> revealed;
+        void chooseFilesOrFolders(const FileChoice&, std::function<void(Chosen)> done) override { done(std::nullopt); }
+        void reveal(const std::filesystem::path& folder) override { revealed.push_back(folder); }
+    };
+    makeProject(3);
+    const auto desktop = std::make_shared<RevealingDesktop>();
+    library->setDesktop(desktop);
+    const PhotoRef photo = library->browsing()->visible()[1];
+    choose(photoMenu(photo), "Hiện trong trình quản lý tệp");
+    photo->setExportedURL(folder / "Xuat" / "b.jpg");
+    choose(photoMenu(photo), "Hiện trong trình quản lý tệp");
+    EXPECT_EQ(desktop->revealed, (std::vector<std::filesystem::path>{photo->url.parent_path(), folder / "Xuat"}));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ class PhotoGridTest : public CullingFixture {
 protected:
     QQuickItem* loadGrid(QmlHarness& ui) {
         expose(ui);
-        QQuickItem* page = ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
+        QQuickItem* page = ui.load(gridPageQml());
         ui.settle();
         return page;
     }

@@ -275,7 +275,7 @@ TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
     edit(2);
     QmlHarness ui(QSize(1200, 500));
     expose(ui);
-    ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
+    ui.load(gridPageQml());
     ui.settle();
     // Read before the event loop runs again: the photo's file is missing, so its export soon fails.
     library->uploads()->refreshUploads({photos[1]->id});

@@ -18,9 +18,12 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -433,6 +436,72 @@ protected:
         photos[5]->analysis = std::move(analysis);
     }
 };
+
+// Every signal by which the panel's and the card's states make their views read again: a change,
+// and any change of a tile, chip or face list.
+class Wakes {
+public:
+    explicit Wakes(const std::vector<QObject*>& states) {
+        for (QObject* state : states) {
+            m_spies.push_back(std::make_unique<QSignalSpy>(state, SIGNAL(changed())));
+            for (QAbstractItemModel* rows : state->findChildren<QAbstractItemModel*>())
+                for (const char* signal : {SIGNAL(modelReset()), SIGNAL(rowsInserted(QModelIndex, int, int)),
+                                           SIGNAL(rowsRemoved(QModelIndex, int, int)),
+                                           SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>))})
+                    m_spies.push_back(std::make_unique<QSignalSpy>(rows, signal));
+        }
+    }
+    int count() {
+        int total = 0;
+        for (auto& spy : m_spies) total += int(spy->count());
+        for (auto& spy : m_spies) spy->clear();
+        return total;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+TEST_F(BeautyGroupsTest, StatesWakeOnlyForWhatTheyShow) {
+    ui::BeautyPanelState panel;
+    ui::BeautyGroupsState card;
+    for (QObject* state : {static_cast<QObject*>(&panel), static_cast<QObject*>(&card)}) {
+        state->setProperty("selectionState", QVariant::fromValue(library->selectionState()));
+        state->setProperty("editing", QVariant::fromValue(library->editing()));
+    }
+    Wakes panelWakes({&panel}), cardWakes({&card});
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool wakes;
+    } cases[] = {
+        {"an exposure tick", [&] { store([](EditSettings& s) { s.basic.exposure += 0.25; }); }, false},
+        {"a crop", [&] { store([](EditSettings& s) { s.crop.angle = 3; }); }, false},
+        {"a rating", [&] { photos[5]->setRating(4); }, false},
+        {"a hair colour",
+         [&] { store([](EditSettings& s) {
+                   s.beauty.extra.hairColor = std::vector<double>{0.7, 0.12, 0.1};
+               }); }, true},
+        {"the overall strength", [&] { store([](EditSettings& s) { s.beauty.amount = 0.5; }); }, true},
+        {"a new analysis",
+         [&] {
+             auto again = std::make_shared<PhotoAnalysis>();
+             again->faces = photos[5]->analysis->faces;
+             photos[5]->analysis = std::move(again);
+             Q_EMIT photos[5]->changed();
+         },
+         true},
+        {"another photo made current", [&] { library->selectionState()->setCurrentID(photos[4]->id); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(panelWakes.count() > 0, c.wakes);
+        EXPECT_EQ(cardWakes.count() > 0, c.wakes);
+    }
+    EXPECT_EQ(onTiles(shownRows(panel, "hairTiles")), QStringList{QStringLiteral("hairnone")})
+        << "photo 4 has no hair colour: its tiles are shown";
+}
 
 TEST_F(BeautyGroupsTest, CardCountsGroupsAndSetsTheirStrengths) {
     QmlHarness ui(QSize(400, kTall));

@@ -1,18 +1,22 @@
-// Virtual copies: more photos on one file, each with its own settings.
+#include "library/VirtualCopies.h"
+
 #include "library/BrowsingState.h"
-#include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
 
 namespace velmora {
 
-void Library::createVirtualCopy() {
-    const PhotoRef original = m_selectionState->current();
+VirtualCopies::VirtualCopies(PhotoCatalog& catalog, BrowsingState& browsing, SelectionState& selection)
+    : m_catalog(catalog), m_browsing(browsing), m_selection(selection) {}
+
+void VirtualCopies::create() {
+    const PhotoRef original = m_selection.current();
     if (!original) return;
     const Uuid base = original->copyOf.value_or(original->id);
     long long number = 0;
-    for (const PhotoRef& photo : items())
+    for (const PhotoRef& photo : m_catalog.items())
         if (photo->copyOf == base) number = std::max(number, photo->copyNumber.value_or(0));
 
     auto copy = std::make_shared<PhotoItem>(Uuid::random(), original->url, original->settings(), original->fromCamera);
@@ -25,7 +29,7 @@ void Library::createVirtualCopy() {
     copy->added = original->added;
     copy->meta = original->meta;
     copy->importBatch = original->importBatch;
-    registerPhoto(copy);
+    m_catalog.registerPhoto(copy);
 
     m_catalog.editAlbums([&](std::vector<Album>& albums) {
         bool changed = false;
@@ -36,11 +40,11 @@ void Library::createVirtualCopy() {
         }
         return changed;
     });
-    m_browsing->refreshVisible(true);
-    scheduleSave();
-    m_selectionState->setCurrentID(copy->id);
-    m_selectionState->setSelection({copy->id});
-    m_selectionState->setSelectionAnchor(copy->id);
+    m_browsing.refreshVisible(true);
+    m_catalog.scheduleSave();
+    m_selection.setCurrentID(copy->id);
+    m_selection.setSelection({copy->id});
+    m_selection.setSelectionAnchor(copy->id);
 }
 
 }  // namespace velmora
