@@ -278,4 +278,11 @@ void PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
     onMain([completion = job.completion, image, before] { completion(image, before); });
 }
 
+void PreviewEngine::releaseFullImage() {
+    m_fullQueue.async([this] {
+        std::lock_guard lock(m_cacheLock);
+        m_fullCache.reset();
+    });
+}
+
 }  // namespace velmora

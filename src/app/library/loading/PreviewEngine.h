@@ -95,6 +95,8 @@ public:
     DetailResult renderDetail(const DetailRequest& request);
     // Blocks until both queues are idle (tests, benchmarks).
     void waitUntilIdle();
+    // Any thread. Drops the kept full-resolution decode once the full render under way is done.
+    void releaseFullImage();
 
 private:
     struct PendingPreview {
