@@ -7,7 +7,8 @@
 //
 //   velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB]
 //
-// --stop-above ends the run once the process holds that much (8000 MB unless given).
+// --idle-seconds is how long the library rests before it lets go of its working memory (10 s unless
+// given); --stop-above ends the run once the process holds that much (8000 MB unless given).
 // The photos are written once into the temporary folder and reused by later runs. The RAW is the
 // one bench/compare-peers fetches (IMG_5952.CR2 in its cache); without it the project has JPEGs only.
 
@@ -25,6 +26,7 @@
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
+#include "library/orchestration/MemoryTrim.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/ProcessMemory.h"
 
@@ -150,11 +152,6 @@ bool runEventsUntil(const Done& done, std::chrono::seconds limit = std::chrono::
     return true;
 }
 
-void runEventsFor(std::chrono::milliseconds span) {
-    const auto end = Clock::now() + span;
-    runEventsUntil([&] { return Clock::now() >= end; });
-}
-
 // Starts the peak (VmHWM) again from the resident memory of now.
 void forgetPeak() {
     if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
@@ -257,7 +254,9 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
     const MemoryGuard guard(stopAboveMB);
     StepReport report;
     report.step("start");
-    const test::TestLibrary held = test::makeTestLibrary();
+    LibraryOptions options;
+    options.trimWhenIdleAfter = std::chrono::seconds(idleSeconds);
+    const test::TestLibrary held = test::makeTestLibrary(options);
     Library& library = *held;
     library.projects()->newProject(folder);
     if (!runEventsUntil([&] { return !library.importer()->importRunning(); })) return fail("the import hung");
@@ -311,8 +310,13 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
     report.step("export: " + std::to_string(job->written().size()) + " of " + std::to_string(exported.size()) +
                 " written");
 
-    runEventsFor(std::chrono::seconds(idleSeconds));
-    report.step("idle " + std::to_string(idleSeconds) + " s");
+    // Idle: the library lets go of its working memory once nothing has happened for a while.
+    bool trimmed = false;
+    QObject::connect(library.memoryTrim(), &MemoryTrim::trimmed, [&] { trimmed = true; });
+    if (!runEventsUntil([&] { return trimmed; }, std::chrono::seconds(idleSeconds + 120)))
+        return fail("the library never went idle");
+    library.loading()->backgroundQueue().waitUntilIdle();  // where it hands memory back
+    report.step("idle (" + std::to_string(idleSeconds) + " s without work)");
 
     std::printf("idle after the hour: %lld MB resident (goal at most %lld MB)\n", report.resident(), kIdleGoalMB);
     std::printf("peak over the hour: %lld MB (goal at most %lld MB)\n", report.peak(), kPeakGoalMB);

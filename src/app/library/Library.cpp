@@ -27,6 +27,7 @@
 #include "library/Uploads.h"
 #include "library/VirtualCopies.h"
 #include "library/orchestration/LibraryStartUp.h"
+#include "library/orchestration/MemoryTrim.h"
 #include "library/orchestration/NavigationFlows.h"
 #include "library/orchestration/ShotArrivals.h"
 #include "library/orchestration/VisibleRefresh.h"
@@ -250,6 +251,9 @@ Library::Library(Options options, QObject* parent)
         .uploads = *m_uploads,
     });
     m_uploads->setExports(*m_exports);
+    m_memoryTrim = std::make_unique<MemoryTrim>(
+        MemoryTrim::Parts{*m_navigation, *m_selectionState, *m_loading, *m_rendering, *m_exports, m_loop},
+        m_options.trimWhenIdleAfter);
     m_cameraUse = std::make_unique<CameraUse>(
         CameraUse::Parts{
             .catalog = m_catalog,

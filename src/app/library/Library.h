@@ -51,6 +51,7 @@ class PresetUse;
 class Projects;
 class Questions;
 class MainWindowRequests;
+class MemoryTrim;
 class Navigation;
 class NavigationFlows;
 class Rendering;
@@ -202,6 +203,8 @@ public:
     // What the edit canvas shows, and the edited thumbnails (Rendering.h).
     Rendering* rendering() { return m_rendering.get(); }
     const Rendering* rendering() const { return m_rendering.get(); }
+    // Lets go of working memory when the app rests or a project closes (MemoryTrim.h).
+    MemoryTrim* memoryTrim() { return m_memoryTrim.get(); }
 
     // Virtual copies of the current photo (VirtualCopies.h).
     VirtualCopies* virtualCopies() { return m_virtualCopies.get(); }
@@ -371,6 +374,8 @@ private:
     std::unique_ptr<Exports> m_exports;
     // Answers the navigation's requests that reach the other parts.
     std::unique_ptr<NavigationFlows> m_navigationFlows;
+    // Lets go of working memory when the app rests or a project closes.
+    std::unique_ptr<MemoryTrim> m_memoryTrim;
     // Takes the camera's shots in; its sends wait for the catalog writes the keeper still makes.
     std::unique_ptr<ShotArrivals> m_shotArrivals;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.

@@ -2,30 +2,49 @@
 
 #include "beauty/BeautyOperations.h"
 #include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/Render.h"
 
 #include <tbb/task_arena.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace velmora::beauty {
 namespace {
 
 constexpr double kBandPixels = 2'000'000;
 
-// `image` over `rect`, rendered a band of rows at a time into one buffer: each input a step reads
-// whole (a held mask cut out of a larger frame, a blur's copy) is then as large as a band, not as
-// the rectangle, and a mask graph reads a dozen of them.
+// `image` over `rect`, rendered a band of rows at a time: each input a step reads whole (a held
+// mask cut out of a larger frame, a blur's copy) is then as large as a band, not as the rectangle,
+// and a mask graph reads a dozen of them. The bands are kept as grey values, a quarter of the
+// working format, while every pixel is (v, v, v, 1) as a mask's are; from the first band that is
+// not, the whole rectangle is kept in the working format.
 Image heldInBands(const Image& image, const Rect& rect) {
-    PixelBuffer pixels(rect);
     RenderResources resources;
     const double rows = std::max(16.0, std::floor(kBandPixels / std::max(rect.width, 1.0)));
+    auto grey = std::make_shared<GreySourceNode>(rect);
+    PixelBuffer bandPixels(Rect{rect.x, rect.y, rect.width, std::min(rows, rect.height)});
+    std::optional<PixelBuffer> full;
     for (double top = rect.y; top < rect.maxY(); top += rows) {
         const Rect band{rect.x, top, rect.width, std::min(rows, rect.maxY() - top)};
-        renderInto(image, pixels.span().sub(band), resources);
+        if (full) {
+            renderInto(image, full->span().sub(band), resources);
+            continue;
+        }
+        const PixelSpan into{bandPixels.span().data, band, bandPixels.span().stride};
+        renderInto(image, into, resources);
+        if (grey->store(into.view())) continue;
+        full.emplace(rect);
+        const PixelSpan all = full->span();
+        for (int y = int(rect.y); y < int(top); ++y)
+            grey->readRow(int(rect.x), y, int(rect.width), all.row(y) + int(rect.x));
+        for (int y = int(top); y < int(band.maxY()); ++y)
+            std::copy_n(into.row(y) + int(rect.x), int(rect.width), all.row(y) + int(rect.x));
+        grey.reset();
     }
-    return Image::fromPixels(std::move(pixels));
+    return full ? Image::fromPixels(std::move(*full)) : Image(std::move(grey));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
+#include "library/orchestration/MemoryTrim.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 namespace velmora::test {
@@ -199,6 +201,57 @@ TEST_F(LibraryPreviewTest, PastTheLoadedBytesTheLeastRecentlyUsedUnprotectedPhot
     load(photos[4]);
     load(photos[1]);
     EXPECT_EQ(library->loading()->loadedOrder(), (std::vector<Uuid>{photos[0]->id, photos[4]->id, photos[1]->id}));
+}
+
+// Resting, the app lets go of every decoded photo but the one the editor shows, once nothing has
+// happened for the whole span; going home from the project lets go of that one too, at once.
+TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLetsGoOfIt) {
+    using namespace std::chrono_literals;
+    LibraryOptions options = fastOptions();
+    options.loop = &loop;
+    options.trimWhenIdleAfter = 30s;
+    library = makeLibrary(options);
+    const auto settle = [&](const std::function<bool()>& done) {
+        return test::waitFor(
+            [&] {
+                loop.drain();
+                return done();
+            },
+            60000);
+    };
+    std::vector<PhotoRef> photos;
+    for (int i = 0; i < 3; ++i) photos.push_back(photoFile("r" + std::to_string(i) + ".jpg", 1, 320, 200));
+    int loaded = 0;
+    for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
+    ASSERT_TRUE(settle([&] { return loaded == 3; }));
+    int trims = 0;
+    QObject::connect(library->memoryTrim(), &MemoryTrim::trimmed, [&] { ++trims; });
+    library->navigation()->open(photos[1]);
+    ASSERT_TRUE(settle([&] {
+        return photos[1]->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
+               !library->rendering()->rendering();
+    }));
+
+    loop.advance(29s);
+    EXPECT_EQ(trims, 0) << "the rest is not over";
+    EXPECT_EQ(library->loading()->loadedOrder().size(), 3u);
+    library->navigation()->open(photos[2]);  // work again: the rest starts over
+    ASSERT_TRUE(settle([&] { return library->rendering()->preview() && !library->rendering()->rendering(); }));
+    library->navigation()->open(photos[1]);
+    ASSERT_TRUE(settle([&] { return library->rendering()->preview() && !library->rendering()->rendering(); }));
+    loop.advance(29s);
+    EXPECT_EQ(trims, 0) << "the rest started over with the switch";
+    loop.advance(2s);
+    ASSERT_EQ(trims, 1);
+    EXPECT_EQ(library->loading()->loadedOrder(), std::vector<Uuid>{photos[1]->id});
+    EXPECT_TRUE(photos[1]->proxy) << "the editor's photo";
+    EXPECT_EQ(photos[1]->status().kind, PhotoItem::Status::Kind::Ready);
+    for (int i : {0, 2}) EXPECT_FALSE(photos[std::size_t(i)]->proxy) << "photo " << i;
+
+    library->navigation()->goHome();
+    EXPECT_EQ(trims, 2) << "at once";
+    EXPECT_TRUE(library->loading()->loadedOrder().empty());
+    EXPECT_FALSE(photos[1]->proxy);
 }
 
 }  // namespace

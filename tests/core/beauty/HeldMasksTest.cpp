@@ -65,6 +65,28 @@ TEST(HeldMasks, AMaskHeldOverALargeRectangleHasThePixelsOfOneWholeRender) {
     EXPECT_TRUE(samePixels(render(held, extent), render(blurred, extent)));
 }
 
+// Grey pixels, as a mask's are, are held in a quarter of the memory; a picture whose colour shows
+// only in a later band of rows is held whole from then on, with every pixel it has.
+TEST(HeldMasks, AHeldPictureKeepsItsPixelsWhetherGreyOrNot) {
+    const Rect extent{0, 0, 2400, 1800}, work{100, 60, 2200, 1700};
+    for (const bool tinted : {false, true}) {
+        PixelBuffer pixels(extent);
+        for (int y = 0; y < 1800; ++y)
+            for (int x = 0; x < 2400; ++x) {
+                const float v = float((x * 7 + y * 13) % 1000) / 999.0f;
+                pixels(x, y) = {v, tinted && y >= 1500 ? v * 0.5f : v, v, 1};
+            }
+        pixels(500, 100) = {-0.0f, -0.0f, -0.0f, 1};
+        const Image picture = Image::fromPixels(std::move(pixels));
+        beauty::HeldMasks masks(extent);
+        masks.holdWithin(work);
+        const Image held = masks.held(picture, extent);
+        ASSERT_EQ(held.node()->inputs().size(), 2u);
+        EXPECT_EQ(held.node()->inputs()[1].node()->name(), tinted ? "pixels" : "greyPixels");
+        EXPECT_TRUE(samePixels(render(held, extent), render(picture, extent))) << (tinted ? "tinted" : "grey");
+    }
+}
+
 // Kept in a store, a named held image is rendered by the first pass that holds it; a later pass
 // over the same store reads its pixels (those the image gives) without rendering it again.
 TEST(HeldMasks, ANamedHeldImageKeptInAStoreIsRenderedOnce) {

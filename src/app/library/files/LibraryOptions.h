@@ -59,6 +59,8 @@ struct LibraryOptions {
     std::chrono::milliseconds uploadRefreshWindow{4000};
     // What the decoded photos may hold together; none: a share of the machine's memory.
     std::optional<std::size_t> loadedPhotoBytes;
+    // After this long without loads, renders or exports the app lets go of its working memory.
+    std::chrono::milliseconds trimWhenIdleAfter = std::chrono::seconds(30);
 };
 
 }  // namespace velmora

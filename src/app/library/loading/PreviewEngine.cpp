@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -204,7 +205,21 @@ void PreviewEngine::runDetail(PendingDetail job) {
     });
 }
 
+namespace {
+
+// Whether the render runs the portrait retouch: faces found and portrait settings not neutral.
+bool retouchesFaces(const PreviewEngine::DetailRequest& r) {
+    return r.analysis && !r.analysis->faces.empty() && r.settings.beauty != EditSettings::neutral().beauty;
+}
+
+std::unique_lock<std::mutex> retouchTurn(std::mutex& lock, const PreviewEngine::DetailRequest& r) {
+    return retouchesFaces(r) ? std::unique_lock(lock) : std::unique_lock<std::mutex>();
+}
+
+}  // namespace
+
 PreviewEngine::DetailResult PreviewEngine::renderDetail(const DetailRequest& r) {
+    const auto turn = retouchTurn(m_retouchLock, r);
     const auto full = r.analysis ? fullImage(r.url) : std::nullopt;
     if (!full) return {};
     const Image scaled =
@@ -264,6 +279,7 @@ void PreviewEngine::drainFull() {
 void PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
     if (m_options.beforeFull) m_options.beforeFull();
     const DetailRequest& r = job.request;
+    const auto turn = retouchTurn(m_retouchLock, r);
     Picture image, before;
     const auto full = r.analysis && !stop.isStopped() ? fullImage(r.url) : std::nullopt;
     if (full) {
@@ -276,6 +292,13 @@ void PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
     }
     if (stop.isStopped()) return;  // a stopped render delivers nothing
     onMain([completion = job.completion, image, before] { completion(image, before); });
+}
+
+void PreviewEngine::releaseFullImage() {
+    m_fullQueue.async([this] {
+        std::lock_guard lock(m_cacheLock);
+        m_fullCache.reset();
+    });
 }
 
 }  // namespace velmora

@@ -95,6 +95,8 @@ public:
     DetailResult renderDetail(const DetailRequest& request);
     // Blocks until both queues are idle (tests, benchmarks).
     void waitUntilIdle();
+    // Any thread. Drops the kept full-resolution decode once the full render under way is done.
+    void releaseFullImage();
 
 private:
     struct PendingPreview {
@@ -146,6 +148,10 @@ private:
     mutable std::optional<std::pair<BeforeKey, Picture>> m_before;
 
     std::mutex m_cacheLock;  // held through a decode, so two jobs needing one file decode it once
+    // Held through a detail or full render that retouches faces at full resolution: each works in
+    // gigabytes on a 24 MP frame, so the two wait for each other instead of adding up. Taken before
+    // m_cacheLock.
+    std::mutex m_retouchLock;
     std::optional<std::pair<std::filesystem::path, Image>> m_fullCache;
 
     // Completions and the refine timer are posted through this main-thread object; destroying

@@ -233,6 +233,14 @@ void PhotoLoading::touch(const PhotoRef& photo) {
     }
 }
 
+void PhotoLoading::unloadAllBut(const std::optional<Uuid>& kept) {
+    std::erase_if(m_loadedOrder, [&](const Uuid& id) {
+        if (id == kept || m_loadCallbacks.contains(id)) return false;
+        if (const PhotoRef photo = m_catalog.photo(id)) photo->unload();
+        return true;
+    });
+}
+
 void PhotoLoading::prefetch(const PhotoRef& photo) {
     if (m_prefetchWork) m_prefetchWork->cancel();
     m_prefetchWork = after(kPrefetchDelay, [this, photo] {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -69,6 +70,12 @@ public:
     static std::size_t loadedBytesFor(std::int64_t machineBytes);
     // The catalog's photos went: none of them counts as loaded any more.
     void forgetLoaded() { m_loadedOrder.clear(); }
+    // Unloads every loaded photo but `kept` and those someone waits for.
+    void unloadAllBut(const std::optional<Uuid>& kept);
+    // Whether a load of the library's own is running or waiting.
+    bool loadsUnderWay() const {
+        return !m_loadsInFlight.empty() || !m_urgentWaiting.empty() || !m_loadWaiting.empty();
+    }
     static constexpr std::size_t kLoadedLimit = 16;
     static constexpr double kProxySide = 2048;
 

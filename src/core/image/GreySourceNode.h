@@ -1,0 +1,33 @@
+#pragma once
+
+#include "image/SourceNodes.h"
+#include "util/SpareMemory.h"
+
+namespace velmora {
+
+// Pixels that are all (v, v, v, 1), stored as one float each: a quarter of the working format's
+// memory, read back to the bit. What a mask materialised at full resolution holds.
+class GreySourceNode final : public RowSourceNode {
+public:
+    // Uninitialised pixels over a finite whole-pixel rectangle; store() fills them.
+    explicit GreySourceNode(const Rect& rect);
+    std::string name() const override { return "greyPixels"; }
+    Rect extent() const override { return m_rect; }
+    void readRow(int x, int y, int count, float4* out) const override;
+    void readPlanes(int x, int y, int count, float* planes) const override;
+
+    // Keeps the pixels of `from` (inside the extent) when every one is (v, v, v, 1) bit for bit
+    // (-0 and NaN payloads included); false, with the rows partly written, when one is not.
+    // Before the node is read; rows of separate calls may be stored from several threads.
+    bool store(const PixelView& from);
+
+private:
+    float* row(int y) const {
+        return m_values.as<float>() + std::size_t(y - int(m_rect.y)) * std::size_t(m_rect.width);
+    }
+
+    Rect m_rect;
+    spares::Lent m_values;  // rows bottom-up
+};
+
+}  // namespace velmora
