@@ -127,7 +127,11 @@ ProjectBar {
     uploads: snapshotLibrary.uploads
     importer: snapshotLibrary.importer
     trashBin: snapshotLibrary.trashBin
-    activity: ActivityState { library: snapshotLibrary }
+    activity: ActivityState {
+        exports: snapshotLibrary.exports
+        rendering: snapshotLibrary.rendering
+        navigation: snapshotLibrary.navigation
+    }
     notifications: WindowNotifications {}
     showInfo: DefaultsFlag {}
 })";
@@ -145,7 +149,11 @@ EditBar {
     uploads: snapshotLibrary.uploads
     importer: snapshotLibrary.importer
     trashBin: snapshotLibrary.trashBin
-    activity: ActivityState { library: snapshotLibrary }
+    activity: ActivityState {
+        exports: snapshotLibrary.exports
+        rendering: snapshotLibrary.rendering
+        navigation: snapshotLibrary.navigation
+    }
     notifications: WindowNotifications {}
 })";
 const char* kTetherPanel = R"(
@@ -192,7 +200,11 @@ ProjectWorkspace {
     projects: snapshotLibrary.projects
     cameraUse: snapshotLibrary.cameraUse
     windowRequests: snapshotLibrary.windowRequests
-    activity: ActivityState { library: snapshotLibrary }
+    activity: ActivityState {
+        exports: snapshotLibrary.exports
+        rendering: snapshotLibrary.rendering
+        navigation: snapshotLibrary.navigation
+    }
     notifications: WindowNotifications {}
     sessionPanel: Component {
         SessionPanelView {

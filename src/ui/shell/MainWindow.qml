@@ -57,7 +57,9 @@ ApplicationWindow {
     ActivityState {
         id: activityState
         objectName: "activity"
-        library: window.library
+        exports: window.library.exports
+        rendering: window.library.rendering
+        navigation: window.library.navigation
         nimbra: window.app.nimbraUploads
         drive: window.app.driveUploads
     }

@@ -1,14 +1,8 @@
 #include "workspace/ActivityState.h"
 
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 
 #include "delivery/UploadStatus.h"
-#include "library/Exports.h"
-#include "library/Library.h"
-#include "library/MainWindowRequests.h"
-#include "library/Navigation.h"
-#include "library/Rendering.h"
 #include "library/Screens.h"
 #include "util/Localized.h"
 
@@ -22,7 +16,6 @@ const UploadStatus::State& stateOf(const QPointer<UploadStatus>& status) {
 
 }  // namespace
 
-Library* ActivityState::library() const { return m_library; }
 UploadStatus* ActivityState::nimbra() const { return m_nimbra; }
 UploadStatus* ActivityState::drive() const { return m_drive; }
 
@@ -30,12 +23,22 @@ void ActivityState::watch(UploadStatus* status) {
     if (status) connect(status, &UploadStatus::changed, this, &ActivityState::changed);
 }
 
-void ActivityState::setLibrary(Library* library) {
-    bindLibrary(m_library, library, this, {},
-                {.exports = {&Exports::exportJobsChanged}, .rendering = {&Rendering::thumbnailsPendingChanged}},
-                [this] { Q_EMIT changed(); });
+void ActivityState::setExports(Exports* exports) {
+    if (!m_exports.hold(exports)) return;
+    m_exports.follow({&Exports::exportJobsChanged}, this, &ActivityState::changed);
     Q_EMIT sourcesChanged();
     Q_EMIT changed();
+}
+
+void ActivityState::setRendering(Rendering* rendering) {
+    if (!m_rendering.hold(rendering)) return;
+    m_rendering.follow({&Rendering::thumbnailsPendingChanged}, this, &ActivityState::changed);
+    Q_EMIT sourcesChanged();
+    Q_EMIT changed();
+}
+
+void ActivityState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT sourcesChanged();
 }
 
 void ActivityState::setNimbra(UploadStatus* status) {
@@ -54,29 +57,27 @@ void ActivityState::setDrive(UploadStatus* status) {
     Q_EMIT changed();
 }
 
-int ActivityState::thumbnailsPending() const { return m_library ? m_library->rendering()->thumbnailsPending() : 0; }
+int ActivityState::thumbnailsPending() const { return m_rendering ? m_rendering->thumbnailsPending() : 0; }
 
 QString ActivityState::thumbnailsToolTip() const {
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tạo xem trước %n ảnh"), thumbnailsPending()));
 }
 
-bool ActivityState::hasExportProgress() const {
-    return m_library && m_library->exports()->exportProgress().has_value();
-}
+bool ActivityState::hasExportProgress() const { return m_exports && m_exports->exportProgress().has_value(); }
 
 int ActivityState::exportDone() const {
-    const auto progress = m_library ? m_library->exports()->exportProgress() : std::nullopt;
+    const auto progress = m_exports ? m_exports->exportProgress() : std::nullopt;
     return progress ? progress->done : 0;
 }
 
 int ActivityState::exportTotal() const {
-    const auto progress = m_library ? m_library->exports()->exportProgress() : std::nullopt;
+    const auto progress = m_exports ? m_exports->exportProgress() : std::nullopt;
     return progress ? progress->total : 0;
 }
 
 bool ActivityState::allPaused() const {
-    if (!m_library) return true;
-    const auto& jobs = m_library->exports()->exportJobs();
+    if (!m_exports) return true;
+    const auto& jobs = m_exports->exportJobs();
     return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job->paused(); });
 }
 
@@ -128,7 +129,7 @@ QString ActivityState::driveLine() const {
 QString ActivityState::driveProblem() const { return text(stateOf(m_drive).lastError.value_or("")); }
 
 void ActivityState::togglePause() {
-    if (m_library) m_library->exports()->pauseAllExports(!allPaused());
+    if (m_exports) m_exports->pauseAllExports(!allPaused());
 }
 
 void ActivityState::retryNimbra() {
@@ -140,19 +141,14 @@ void ActivityState::retryDrive() {
 }
 
 void ActivityState::showHistory() {
-    if (!m_library) return;
-    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Finished);
-    m_library->exports()->setShowExportJobs(true);
+    if (!m_exports) return;
+    m_exports->setExportSheetTab(Exports::ExportSheetTab::Finished);
+    m_exports->setShowExportJobs(true);
 }
 
 void ActivityState::showNimbraManager() {
-    if (!m_library) return;
-    m_library->exports()->setShowExportJobs(false);
-    m_library->navigation()->setScreen(Screen::Nimbra);
+    if (m_exports) m_exports->setShowExportJobs(false);
+    if (m_navigation) m_navigation->setScreen(Screen::Nimbra);
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_ActivityState.cpp"

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "kit/HeldPart.h"
+#include "library/Exports.h"
+#include "library/Navigation.h"
+#include "library/Rendering.h"
+
 #include <QObject>
-#include "kit/HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -9,21 +13,22 @@
 #include <algorithm>
 
 namespace velmora {
-class Library;
 class UploadStatus;
 }  // namespace velmora
 
 namespace velmora::ui {
 
 // The background work the toolbars sum up: the library's export jobs, the Nimbra uploads and
-// the Google Drive uploads. Every figure and line is derived afresh when one of them changes;
-// the activity button and its popover only show them.
+// the Google Drive uploads, with the thumbnails being rendered. Every figure and line is derived
+// afresh when one of them changes; the activity button and its popover only show them. Navigation
+// only serves the way to the Nimbra manager.
 class ActivityState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("delivery/UploadStatus.h")
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY sourcesChanged)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY sourcesChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY sourcesChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY sourcesChanged)
     Q_PROPERTY(velmora::UploadStatus* nimbra READ nimbra WRITE setNimbra NOTIFY sourcesChanged)
     Q_PROPERTY(velmora::UploadStatus* drive READ drive WRITE setDrive NOTIFY sourcesChanged)
 
@@ -48,8 +53,12 @@ class ActivityState : public QObject {
 public:
     using QObject::QObject;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
     UploadStatus* nimbra() const;
     void setNimbra(UploadStatus* status);
     UploadStatus* drive() const;
@@ -92,7 +101,9 @@ Q_SIGNALS:
 private:
     void watch(UploadStatus* status);
 
-    HeldLibrary m_library;
+    HeldPart<Exports> m_exports;
+    HeldPart<Rendering> m_rendering;
+    HeldPart<Navigation> m_navigation;
     QPointer<UploadStatus> m_nimbra;
     QPointer<UploadStatus> m_drive;
 };

@@ -130,7 +130,8 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
 TEST_F(MainWindowTest, EveryWayToTheAlbumManagerShowsIt) {
     start();
     ui::ActivityState activity;
-    activity.setLibrary(&lib());
+    activity.setExports(lib().exports());
+    activity.setNavigation(lib().navigation());
     const struct {
         const char* way;
         std::function<void()> go;

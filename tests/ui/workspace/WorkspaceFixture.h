@@ -54,7 +54,8 @@ protected:
                 cameraUse: testLibrary.cameraUse
                 windowRequests: testLibrary.windowRequests
                 activity: ActivityState {
-                    objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive
+                    objectName: "activityState"; nimbra: testNimbra; drive: testDrive
+                    exports: testLibrary.exports; rendering: testLibrary.rendering; navigation: testLibrary.navigation
                 }
                 notifications: WindowNotifications {
                     onPosted: (name) => { root.lastPosted = name; ++root.postCount }

@@ -357,7 +357,9 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
 
 TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
     ui::ActivityState activity;
-    activity.setLibrary(library.get());
+    activity.setExports(library->exports());
+    activity.setRendering(library->rendering());
+    activity.setNavigation(library->navigation());
     activity.setNimbra(&nimbra);
     activity.setDrive(&drive);
     int nimbraRetries = 0, driveRetries = 0;
