@@ -260,12 +260,14 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // A mole spot is a term of the envelope, at most 1, times terms of the working copies alone:
     // with that term at 1 (an envelope far above the skin) they bound it. Where the bound is faint
     // everywhere the mask is black and the pass changes nothing: it ends before the envelope. Only
-    // over a working copy of ordinary numbers, whose line tensor is one too.
+    // over a working copy of ordinary numbers, whose line tensor is one too. The test's kernel works
+    // out the roundness only where the slope's terms alone pass the faint level.
     const auto findsNoMoles = [&] {
         const std::optional<PixelView> copy = smallPixels.node()->view(smallReads);
         if (!copy || !valuesWithin(*copy, 4, kOrdinaryValues)) return false;
         const Image farAbove = Image::constant({kOrdinaryValues, kOrdinaryValues, kOrdinaryValues, 1});
-        const Image bound = k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, farAbove, skinS, float(sigma)});
+        const Image bound = k.sampled("moleSpotsBelow", R, spotMargin,
+                                      {gammaSmall, gammaLo, farAbove, skinS, float(sigma), kFaintSpots});
         return valuesWithin(render(bound, skinR).view(), 1, kFaintSpots);
     };
     if (pass.moles && large && pass.endEarly && findsNoMoles()) return image;
