@@ -96,6 +96,7 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "deglare",
                                             "dehaze",
                                             "deshine",
+                                            "detailLevel",
                                             "detailSize",
                                             "dodgeBurn",
                                             "dodgeCreases",
