@@ -3,7 +3,8 @@
 // opens 30 photos in turn (previews, and on every third the zoomed detail and the full render the
 // canvas asks for after a pause), 20 photos are exported through the export queue, and the app goes
 // idle. After each step it prints the resident memory (VmRSS) and its peak so far (VmHWM), each
-// beside its goal, and the step's time.
+// beside its goal, the step's time and what the spare blocks, thumbnails, decoded photos and render
+// stages hold.
 //
 //   velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB]
 //
@@ -27,8 +28,10 @@
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
 #include "library/orchestration/MemoryTrim.h"
+#include "render/EditRenderer.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/ProcessMemory.h"
+#include "util/SpareMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -192,6 +196,8 @@ private:
 class StepReport {
 public:
     StepReport() { std::printf("%-44s %10s %10s %9s\n", "step", "resident", "peak", "time"); }
+    // What the main holders keep, printed after each step's figures.
+    std::function<std::string()> holders;
     void step(const std::string& name) {
         const auto now = Clock::now();
         const auto memory = memoryFootprint();
@@ -200,7 +206,8 @@ public:
         if (!memory) return (void)std::printf("%-44s (no /proc)\n", name.c_str());
         m_resident = memory->current >> 20;
         m_peak = memory->peak >> 20;
-        std::printf("%-44s %7lld MB %7lld MB %7.1f s\n", name.c_str(), m_resident, m_peak, seconds);
+        std::printf("%-44s %7lld MB %7lld MB %7.1f s  %s\n", name.c_str(), m_resident, m_peak, seconds,
+                    holders ? holders().c_str() : "");
         std::fflush(stdout);
     }
     long long resident() const { return m_resident; }
@@ -258,6 +265,14 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
     options.trimWhenIdleAfter = std::chrono::seconds(idleSeconds);
     const test::TestLibrary held = test::makeTestLibrary(options);
     Library& library = *held;
+    report.holders = [&] {
+        char text[160];
+        std::snprintf(text, sizeof text, "spare blocks %zu MB, thumbnails %zu, decoded photos %zu, render stages %lld",
+                      spares::bytes() >> 20, ThumbnailStore::shared().memory().bytes() >> 20,
+                      library.loading()->loadedBytes() >> 20,
+                      (long long)(library.rendering()->renderer().stages().totalCost() >> 20));
+        return std::string(text);
+    };
     library.projects()->newProject(folder);
     if (!runEventsUntil([&] { return !library.importer()->importRunning(); })) return fail("the import hung");
     std::vector<PhotoRef> photos = library.catalog().items();

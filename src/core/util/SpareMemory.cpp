@@ -18,11 +18,15 @@ void FreeBlock::operator()(std::byte* data) const noexcept {
     else ::operator delete[](data, std::align_val_t{kAlignment});
 }
 
+std::size_t maxBytesFor(std::size_t machineBytes) {
+    return std::clamp(machineBytes / 32, std::size_t(256) << 20, std::size_t(1024) << 20);
+}
+
 std::size_t maxBytes() {
     static const std::size_t bound = [] {
         const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
         const std::size_t physical = pages > 0 && pageSize > 0 ? std::size_t(pages) * std::size_t(pageSize) : 0;
-        return std::clamp(physical / 8, std::size_t(256) << 20, std::size_t(2048) << 20);
+        return maxBytesFor(physical);
     }();
     return bound;
 }

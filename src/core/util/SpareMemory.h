@@ -15,9 +15,12 @@ namespace velmora::spares {
 
 inline constexpr std::size_t kAlignment = 64;
 inline constexpr std::size_t kMinBytes = std::size_t(1) << 20;  // smaller blocks are not kept
-// How many bytes the spares keep at most: an eighth of the machine's memory, at least 256 MB and at
-// most 2 GB (a 24-megapixel portrait's retouch works in about that much).
+// How many bytes the spares keep at most on this machine (maxBytesFor its physical memory).
 std::size_t maxBytes();
+// A thirty-second of `machineBytes`, at least 256 MB and at most 1 GB: what a batch of plain 24 MP
+// exports reuses photo after photo. Blocks kept past that sit beside the next render's fresh ones,
+// so a larger bound raised the resident memory of an hour's editing by gigabytes, not its speed.
+std::size_t maxBytesFor(std::size_t machineBytes);
 
 // Frees a block: a mapping of its own (`mapped` bytes long) or, when small, the allocator's.
 struct FreeBlock {

@@ -40,6 +40,18 @@ int redness(const RgbImage& image, int x, int y) {
     return int(p[0]) - int(p[2]);
 }
 
+TEST(ThumbnailStore, TheMemoryBudgetFollowsTheMachineWithinItsLimits) {
+    constexpr std::int64_t kGB = std::int64_t(1) << 30;
+    constexpr std::size_t kMB = std::size_t(1) << 20;
+    const struct {
+        std::int64_t machine;
+        std::size_t budget;
+    } cases[] = {{-1, 64 * kMB},        {0, 64 * kMB},         {8 * kGB, 64 * kMB},
+                 {16 * kGB, 128 * kMB}, {32 * kGB, 256 * kMB}, {128 * kGB, 256 * kMB}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ThumbnailStore::memoryBudgetFor(c.machine), c.budget) << c.machine / kGB << " GB";
+}
+
 TEST(ThumbnailStore, QuickThumbnailsAreUprightAndAtMost480) {
     const auto folder = test::freshDirectory("thumbs-upright");
     ThumbnailStore store(folder / "Thumbs");

@@ -13,6 +13,15 @@ namespace {
 
 constexpr std::size_t kMB = std::size_t(1) << 20;
 
+TEST(SpareMemory, TheBoundFollowsTheMachineWithinItsLimits) {
+    constexpr std::size_t kGB = std::size_t(1) << 30;
+    const struct {
+        std::size_t machine, bound;
+    } cases[] = {{0, 256 * kMB},        {4 * kGB, 256 * kMB},   {8 * kGB, 256 * kMB},   {16 * kGB, 512 * kMB},
+                 {24 * kGB, 768 * kMB}, {32 * kGB, 1024 * kMB}, {256 * kGB, 1024 * kMB}};
+    for (const auto& c : cases) EXPECT_EQ(spares::maxBytesFor(c.machine), c.bound) << c.machine / kGB << " GB";
+}
+
 TEST(SpareMemory, ARequestNoSpareFitsGrowsTheLargestSmallerOneKeepingItsBytes) {
     spares::clear();
     {

@@ -8,6 +8,7 @@
 #include "render/EditRenderer.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
+#include "util/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -46,6 +47,16 @@ std::optional<RgbImage> developedThumbnail(const std::filesystem::path& url, int
 }
 
 }  // namespace
+
+std::size_t ThumbnailStore::memoryBudgetFor(std::int64_t machineBytes) {
+    const auto share = std::size_t(std::max<std::int64_t>(machineBytes, 0)) / 128;
+    return std::clamp(share, std::size_t(64) << 20, std::size_t(256) << 20);
+}
+
+std::size_t ThumbnailStore::memoryBudget() {
+    static const std::size_t bytes = memoryBudgetFor(machineMemory().value_or(0));
+    return bytes;
+}
 
 ThumbnailStore& ThumbnailStore::shared() {
     static ThumbnailStore store(paths::cache() / "Thumbs");

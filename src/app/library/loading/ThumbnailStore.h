@@ -34,11 +34,14 @@ public:
     // thumbnail, or none, rather than holding gigabytes for 480 pixels.
     static constexpr std::int64_t kMostSourcePixels = 64'000'000;
     static constexpr int kJpegQuality = 80;
-    static constexpr std::size_t kDefaultMemoryBudget = std::size_t(256) << 20;  // bytes
     static constexpr int kReaders = 4;
+    // What the pictures in memory may hold on a machine of `machineBytes`: a 128th of it, at least
+    // 64 MB (some 140 grid cells) and at most 256 MB; memoryBudget() for this machine.
+    static std::size_t memoryBudgetFor(std::int64_t machineBytes);
+    static std::size_t memoryBudget();
 
     struct Options {
-        std::size_t memoryBudget = kDefaultMemoryBudget;
+        std::size_t memoryBudget = ThumbnailStore::memoryBudget();
         int readers = kReaders;
         // Runs on the reading thread before each read (tests hold the readers with it).
         std::function<void()> beforeRead;
