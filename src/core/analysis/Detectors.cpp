@@ -5,6 +5,8 @@
 
 #include <tbb/info.h>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -38,19 +40,28 @@ std::launch besideEachOther() {
 
 const Detectors& Detectors::installed() {
     // People instances have no model: the analysis keeps the one mask of everybody. Each model
-    // reads and converts its own file: they load side by side, or on one core one after another,
-    // the largest first.
+    // reads and converts its own file, the largest first. They load side by side on every core
+    // but one, which is left to the caller: a photo's unpack runs there beside them on a few
+    // cores, and four loads sharing its core with it made it take a third longer. On one core they
+    // load one after another on the thread that waits for them.
     static const Detectors detectors = [] {
-        const std::launch launch = besideEachOther();
-        auto bodies = std::async(launch, [] { return ModelBodyPoseDetector::load(); });
-        auto hands = std::async(launch, [] { return ModelHandPoseDetector::load(); });
-        auto faces = std::async(launch, installedFaces);
-        auto people = std::async(launch, [] { return SegmentationPersonSegmenter::load(); });
         Detectors d;
-        d.bodies = bodies.get();
-        d.hands = hands.get();
-        d.faces = faces.get();
-        d.people = people.get();
+        const std::vector<std::function<void()>> loads{
+            [&d] { d.bodies = ModelBodyPoseDetector::load(); },
+            [&d] { d.hands = ModelHandPoseDetector::load(); },
+            [&d] { d.faces = installedFaces(); },
+            [&d] { d.people = SegmentationPersonSegmenter::load(); },
+        };
+        const int cores = tbb::info::default_concurrency();
+        const int loaders = cores > 1 ? std::clamp(cores - 1, 1, int(loads.size())) : 0;
+        std::atomic<std::size_t> next{0};
+        const auto loadInTurn = [&] {
+            for (std::size_t i = next++; i < loads.size(); i = next++) loads[i]();
+        };
+        std::vector<std::future<void>> running;
+        for (int i = 0; i < loaders; ++i) running.push_back(std::async(std::launch::async, loadInTurn));
+        if (loaders == 0) loadInTurn();
+        for (auto& r : running) r.get();
         return d;
     }();
     return detectors;
