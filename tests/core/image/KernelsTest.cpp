@@ -96,7 +96,6 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "deglare",
                                             "dehaze",
                                             "deshine",
-                                            "detailLevel",
                                             "detailSize",
                                             "dodgeBurn",
                                             "dodgeCreases",

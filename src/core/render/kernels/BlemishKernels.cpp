@@ -435,7 +435,6 @@ float4 bumpDetail(sample_t o, sample_t lo) {
 }
 
 float4 detailSize(sample_t det) { return {det.b, det.b, det.b, det.a}; }
-float4 detailLevel(sample_t det) { return {det.r, det.r, det.r, det.a}; }
 
 float4 bumpTensor(sampler det, destination dest) {
     const float2 p = dest.coord();
@@ -609,7 +608,6 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<moleSpotsBelow>("moleSpotsBelow", &moleSpotsBelowSpan);
     k.addColor<bumpDetail>("bumpDetail");
     k.addColor<detailSize>("detailSize");
-    k.addColor<detailLevel>("detailLevel");
     k.addGeneral<bumpTensor>("bumpTensor", &bumpTensorSpan);
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");
