@@ -96,7 +96,6 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "deglare",
                                             "dehaze",
                                             "deshine",
-                                            "detailSize",
                                             "dodgeBurn",
                                             "dodgeCreases",
                                             "evenTone",
