@@ -63,13 +63,10 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
     const int n = std::max(int(std::round(0.9 * r)), 1);
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
-    // The spots read only |d| of the two blurs below: blurred as a grey mask, one channel, each
-    // channel of it the very bits the four-channel blur gives that one.
-    const Image size = Kernels::shared().color("detailSize").apply(extent, {d.det}).clampedToExtent();
     // The typical detail around a spot: a wide blur, as smooth worked out on a reduced copy.
-    const Image typ = lowResBlur(size, 4 * r, extent).clampedToExtent();
+    const Image typ = lowResBlur(d.det, 4 * r, extent).clampedToExtent();
     const Image reg = squareExtremum(region, n, false).cropped(extent);
-    const Image nearby = blur(size, 0.5 * r);
+    const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
         .sampled("bumpSpots", extent, 2, {ext, typ, loGamma, blur(d.tensor, r), reg, nearby, float(r)})
         .cropped(extent);

@@ -96,8 +96,6 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "deglare",
                                             "dehaze",
                                             "deshine",
-                                            "detailLevel",
-                                            "detailSize",
                                             "dodgeBurn",
                                             "dodgeCreases",
                                             "evenTone",

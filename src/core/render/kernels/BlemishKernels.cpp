@@ -434,9 +434,6 @@ float4 bumpDetail(sample_t o, sample_t lo) {
     return {d + 0.5f, 0.5f - d, std::fabs(d), 1};
 }
 
-float4 detailSize(sample_t det) { return {det.b, det.b, det.b, det.a}; }
-float4 detailLevel(sample_t det) { return {det.r, det.r, det.r, det.a}; }
-
 float4 bumpTensor(sampler det, destination dest) {
     const float2 p = dest.coord();
     const float dx = (det.sample(p + float2{1, 0}).r - det.sample(p - float2{1, 0}).r) * 0.5f;
@@ -608,8 +605,6 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
     k.addGeneral<moleSpotsBelow>("moleSpotsBelow", &moleSpotsBelowSpan);
     k.addColor<bumpDetail>("bumpDetail");
-    k.addColor<detailSize>("detailSize");
-    k.addColor<detailLevel>("detailLevel");
     k.addGeneral<bumpTensor>("bumpTensor", &bumpTensorSpan);
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");

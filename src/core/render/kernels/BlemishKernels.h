@@ -35,9 +35,6 @@ void moleSpotsSpan(const GeneralSpanCall& call);
 void moleSpotsBelowSpan(const GeneralSpanCall& call);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
 float4 bumpDetail(sample_t o, sample_t lo);
-// |d| and d + 0.5 of a packed detail as grey masks: blurs of them run on one channel instead of four.
-float4 detailSize(sample_t det);
-float4 detailLevel(sample_t det);
 float4 bumpTensor(sampler det, destination dest);
 // lo: the gamma values (toGamma) of the photo's blur.
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r,
