@@ -5,10 +5,12 @@
 // beside its goal, and where a photo's time went by stage (from the export's timing lines).
 // It starts with the app's start options, as the app does (restarting itself when started without).
 //
-//   velmora_export_batch FOLDER OUT [--settings-out DIR]
+//   velmora_export_batch FOLDER OUT [--settings-out DIR] [--later OUT2]
 //
 // --settings-out writes each photo's edit document as DIR/<photo file name>.json, the file that
 // `velmora --process PHOTO OUT.jpg --settings FILE` reads, so a single export can be compared.
+// --later exports the same photos again into OUT2 after the first export's figures are printed,
+// and prints the second export's beside them: what a photo costs once its analysis is kept.
 
 #include "TestLibrary.h"
 #include "edit/Preset.h"
@@ -35,7 +37,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -153,7 +157,52 @@ int fail(const char* message) {
     return 1;
 }
 
-int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs::path>& settingsOut) {
+// One export job of the photos into `out`, timed from its start to its end.
+struct ExportRun {
+    std::shared_ptr<ExportJob> job;
+    double wall = 0;
+    double cpu = 0;
+    long long faults = 0;
+    int analyses = 0;  // the photos the export decoded and analysed for their renders
+    std::vector<double> stages;
+};
+
+std::optional<ExportRun> runExport(Library& library, const std::vector<PhotoRef>& photos, const fs::path& out) {
+    ExportSettings settings = library.exports()->exportSettings();
+    settings.folderPath = out.string();
+    settings.revealAfterExport = false;
+    library.exports()->setExportSettings(settings);
+
+    StageTimes stages;
+    ExportRun run;
+    const double cpuAtExport = cpuSeconds();
+    const long long faultsAtExport = pageFaults();
+    const int analysesAtExport = library.exports()->analysesMade();
+    const auto wallAtExport = std::chrono::steady_clock::now();
+    run.job = library.exports()->exportPhotos(photos, {});
+    if (!run.job) return std::nullopt;
+    runEventsUntil([&] { return run.job->isOver(); });
+    run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();
+    run.cpu = cpuSeconds() - cpuAtExport;
+    run.faults = pageFaults() - faultsAtExport;
+    run.analyses = library.exports()->analysesMade() - analysesAtExport;
+    run.stages = stages.perPhoto();
+    return run;
+}
+
+// A photo's way through the queue: how long its render waited for its load (read and analysed,
+// most of it ahead of the photo's turn), then the export's own stages.
+void printStages(const ExportRun& run) {
+    double prepare = 0;
+    for (const auto& [index, took] : run.job->took()) prepare += took.prepare;
+    std::printf("by stage, ms a photo: waited for its load %.0f",
+                run.job->took().empty() ? 0.0 : 1000 * prepare / double(run.job->took().size()));
+    for (std::size_t i = 0; i < run.stages.size(); ++i) std::printf(" · %s %.0f", StageTimes::kNames[i], run.stages[i]);
+    std::printf("\n");
+}
+
+int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs::path>& settingsOut,
+             const std::optional<fs::path>& laterOut) {
     const double cpuAtStart = cpuSeconds();
     const auto wallAtStart = std::chrono::steady_clock::now();
     const test::TestLibrary held = test::makeTestLibrary();
@@ -176,43 +225,36 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
             std::ofstream(*settingsOut / (photos[i]->url.filename().string() + ".json")) << *text;
         }
     }
-    ExportSettings settings = library.exports()->exportSettings();
-    settings.folderPath = out.string();
-    settings.revealAfterExport = false;
-    library.exports()->setExportSettings(settings);
 
-    StageTimes stages;
-    const double cpuAtExport = cpuSeconds();
-    const long long faultsAtExport = pageFaults();
-    const auto wallAtExport = std::chrono::steady_clock::now();
-    const auto job = library.exports()->exportPhotos(photos, {});
-    if (!job) return fail("the export job did not start");
-    runEventsUntil([&] { return job->isOver(); });
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();
+    const auto first = runExport(library, photos, out);
+    if (!first) return fail("the export job did not start");
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtStart).count();
-    const double cpu = cpuSeconds() - cpuAtExport;
-    const long long faults = pageFaults() - faultsAtExport;
-
-    const int written = int(job->written().size());
+    const int written = int(first->job->written().size());
     const int counted = std::max(written, 1);
     const auto memory = memoryFootprint();
-    std::printf("photos %d of %zu, failed %d\n", written, photos.size(), job->failures());
-    std::printf("export %.2f s (%.2f s with the import), %.2f photos/s\n", wall, total, written / wall);
-    std::printf("cpu %.2f s per photo (goal: at most %.1f; %.2f s in all, %.1f cores busy)\n", cpu / counted, kCpuGoal,
-                cpuSeconds() - cpuAtStart, cpu / wall);
-    std::printf("page faults %lld per photo (goal: at most %lld)\n", faults / counted, kFaultsGoal);
+    std::printf("photos %d of %zu, failed %d\n", written, photos.size(), first->job->failures());
+    std::printf("export %.2f s (%.2f s with the import), %.2f photos/s\n", first->wall, total, written / first->wall);
+    std::printf("cpu %.2f s per photo (goal: at most %.1f; %.2f s in all, %.1f cores busy)\n", first->cpu / counted,
+                kCpuGoal, cpuSeconds() - cpuAtStart, first->cpu / first->wall);
+    std::printf("page faults %lld per photo (goal: at most %lld)\n", first->faults / counted, kFaultsGoal);
     if (memory)
         std::printf("peak memory %lld MB (goal: at most %lld MB)\n", (long long)(memory->peak >> 20), kPeakGoalMB);
-    // A photo's way through the queue: how long its render waited for its load (read and analysed,
-    // most of it ahead of the photo's turn), then the export's own stages.
-    double prepare = 0;
-    for (const auto& [index, took] : job->took()) prepare += took.prepare;
-    std::printf("by stage, ms a photo: waited for its load %.0f",
-                job->took().empty() ? 0.0 : 1000 * prepare / double(job->took().size()));
-    const auto means = stages.perPhoto();
-    for (std::size_t i = 0; i < means.size(); ++i) std::printf(" · %s %.0f", StageTimes::kNames[i], means[i]);
-    std::printf("\n");
-    return written == int(photos.size()) ? 0 : 1;
+    printStages(*first);
+    if (written != int(photos.size())) return 1;
+    if (!laterOut) return 0;
+
+    // The same photos exported again, as a client's second delivery is: each renders from the
+    // analysis its first export kept, as far as the budget kept it, and develops its file alone.
+    const auto later = runExport(library, photos, *laterOut);
+    if (!later) return fail("the later export job did not start");
+    const int laterWritten = int(later->job->written().size());
+    std::printf(
+        "later export: %.2f CPU s a photo (first: %.2f), %.2f photos/s, %lld page faults a photo, "
+        "%d of %d photos analysed again\n",
+        later->cpu / std::max(laterWritten, 1), first->cpu / counted, laterWritten / later->wall,
+        later->faults / std::max(laterWritten, 1), later->analyses, int(photos.size()));
+    printStages(*later);
+    return laterWritten == int(photos.size()) ? 0 : 1;
 }
 
 }  // namespace
@@ -225,7 +267,14 @@ int main(int argc, char** argv) {
         settingsOut = fs::absolute(*(flag + 1));
         arguments.erase(flag, flag + 2);
     }
-    if (arguments.size() != 2) return fail("usage: velmora_export_batch FOLDER OUT [--settings-out DIR]");
+    std::optional<fs::path> laterOut;
+    if (const auto flag = std::find(arguments.begin(), arguments.end(), "--later");
+        flag != arguments.end() && flag + 1 != arguments.end()) {
+        laterOut = fs::absolute(*(flag + 1));
+        arguments.erase(flag, flag + 2);
+    }
+    if (arguments.size() != 2)
+        return fail("usage: velmora_export_batch FOLDER OUT [--settings-out DIR] [--later OUT2]");
     const fs::path folder = fs::absolute(arguments[0]), out = fs::absolute(arguments[1]);
 
     // The library's catalog, settings and caches go to a scratch folder, never the user's.
@@ -242,7 +291,7 @@ int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
     installKernelLibrary();
     QCoreApplication application(argc, argv);
-    const int status = runBatch(folder, out, settingsOut);
+    const int status = runBatch(folder, out, settingsOut, laterOut);
     fs::remove_all(home, ignored);
     return status;
 }

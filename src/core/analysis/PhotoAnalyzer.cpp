@@ -59,10 +59,17 @@ std::future<std::vector<RectD>> startTiledSearch(const Image& working, const Det
     });
 }
 
+// Whether a request of the first pass found a person, or a candidate of one: a face, a small
+// face's box, a body or a hand. Without any, the analysis finds no face either.
+bool personEvidence(const VisionResults& r) {
+    return !r.faces.empty() || !r.paddedFaces.empty() || !r.tiledFaces.empty() || !r.bodies.empty() || !r.hands.empty();
+}
+
 // The detectors share nothing but the picture (each runs its models under its own lock), so they
 // run side by side; faces on this thread. The padded search counts only when the first pass finds
 // no face, but it needs nothing of it: it runs beside it, and what it finds beside a face is
-// dropped. Run after it (one core), it runs only when the first pass found none.
+// dropped. Run after it (one core), it runs only when the first pass found none; and a person mask
+// that is kept only beside other evidence of a person is made last, only when there is some.
 VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, const Detectors& d) {
     VisionResults r;
     const std::launch launch = besideEachOther();
@@ -72,13 +79,15 @@ VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> 
     auto hands = std::async(launch, [&] {
         if (d.hands) timeSpan("hands", [&] { r.hands = d.hands->hands(picture, 6); });
     });
-    auto people = std::async(launch, [&] {
+    const auto segment = [&] {
         if (!d.people) return;
         timeSpan("person mask", [&] {
             r.segmentation = d.people->personMask(picture);
             r.instances = d.people->instanceMasks(picture);
         });
-    });
+    };
+    std::future<void> people;
+    if (launch == std::launch::async) people = std::async(launch, segment);
     auto padded = std::async(launch, [&]() -> std::vector<RectD> {
         if (!d.faces) return {};
         std::vector<RectD> found;
@@ -90,8 +99,10 @@ VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> 
     else if (launch == std::launch::async) (void)padded.get();
     bodies.get();
     hands.get();
-    people.get();
     r.tiledFaces = tiled.get();
+    if (people.valid()) people.get();
+    else if (!d.people || !d.people->needsPersonEvidence() || personEvidence(r)) segment();
+    else r.instances = d.people->instanceMasks(picture);  // kept without evidence: asked for all the same
     return r;
 }
 

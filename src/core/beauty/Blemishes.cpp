@@ -63,10 +63,13 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
     const int n = std::max(int(std::round(0.9 * r)), 1);
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
+    // The spots read only |d| of the two blurs below: blurred as a grey mask, one channel, each
+    // channel of it the very bits the four-channel blur gives that one.
+    const Image size = Kernels::shared().color("detailSize").apply(extent, {d.det}).clampedToExtent();
     // The typical detail around a spot: a wide blur, as smooth worked out on a reduced copy.
-    const Image typ = lowResBlur(d.det, 4 * r, extent).clampedToExtent();
+    const Image typ = lowResBlur(size, 4 * r, extent).clampedToExtent();
     const Image reg = squareExtremum(region, n, false).cropped(extent);
-    const Image nearby = blur(d.det, 0.5 * r);
+    const Image nearby = blur(size, 0.5 * r);
     return Kernels::shared()
         .sampled("bumpSpots", extent, 2, {ext, typ, loGamma, blur(d.tensor, r), reg, nearby, float(r)})
         .cropped(extent);
@@ -257,12 +260,14 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // A mole spot is a term of the envelope, at most 1, times terms of the working copies alone:
     // with that term at 1 (an envelope far above the skin) they bound it. Where the bound is faint
     // everywhere the mask is black and the pass changes nothing: it ends before the envelope. Only
-    // over a working copy of ordinary numbers, whose line tensor is one too.
+    // over a working copy of ordinary numbers, whose line tensor is one too. The test's kernel works
+    // out the roundness only where the slope's terms alone pass the faint level.
     const auto findsNoMoles = [&] {
         const std::optional<PixelView> copy = smallPixels.node()->view(smallReads);
         if (!copy || !valuesWithin(*copy, 4, kOrdinaryValues)) return false;
         const Image farAbove = Image::constant({kOrdinaryValues, kOrdinaryValues, kOrdinaryValues, 1});
-        const Image bound = k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, farAbove, skinS, float(sigma)});
+        const Image bound = k.sampled("moleSpotsBelow", R, spotMargin,
+                                      {gammaSmall, gammaLo, farAbove, skinS, float(sigma), kFaintSpots});
         return valuesWithin(render(bound, skinR).view(), 1, kFaintSpots);
     };
     if (pass.moles && large && pass.endEarly && findsNoMoles()) return image;

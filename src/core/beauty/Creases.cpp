@@ -39,7 +39,8 @@ ReducedBlur creasesOf(const Image& image, double faceWidth, double width) {
     const Image lo = lowResBlur(small.cropped(Er), 2.5 * t, Er).clampedToExtent();
     // One luma detail for both readers: the blurred detail and the structure tensor.
     const Image detail = lumaDetail(small, lo, Er);
-    const Image det = clampedBlur(detail, 0.5 * t).cropped(Er);
+    // The crease mask reads only d + 0.5 of the blurred detail: blurred as a grey mask, one channel.
+    const Image det = clampedBlur(colorKernel("detailLevel").apply(Er, {detail}), 0.5 * t).cropped(Er);
     const Image tensor = detailTensor(detail, t, Er);
     const Image creases =
         clampedBlur(colorKernel("creaseMask")

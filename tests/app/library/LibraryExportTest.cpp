@@ -5,10 +5,14 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
+#include "render/AnalysisNeeds.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTranslator>
+
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,6 +102,56 @@ TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBu
     EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
     EXPECT_EQ(photos[1]->exportAnalysis, nullptr);
     EXPECT_EQ(photos[1]->analysis, ownAnalysis) << "the view's own analysis is not the budget's";
+}
+
+// A later export of photos whose analyses are kept decodes and analyses none of them, portrait
+// work (the deepest analysis) and plain edits alike, and writes the same bytes as the first; once
+// the budget let them go, it makes them again, each photo its own even when two are one file.
+TEST_F(LibraryExportTest, ALaterExportAnalysesNoPhotoWhoseAnalysisIsKept) {
+    writePhoto("Shoot/IMG_1.jpg");
+    fs::create_hard_link(folder / "Shoot" / "IMG_1.jpg", folder / "Shoot" / "IMG_2.jpg");
+    library->projects()->newProject(folder / "Shoot");
+    settleImport();
+    const auto photos = projectPhotos();
+    ASSERT_EQ(photos.size(), 2u);
+    EditSettings portrait = EditSettings::neutral();
+    portrait.beauty.skinSmooth = 0.4;
+    ASSERT_EQ(analysisDepthFor(portrait), AnalysisDepth::People);
+    photos[0]->setSettings(portrait);
+    photos[1]->setSettings(EditSettings::neutral());
+
+    // Each export into its own folder; the analyses it made.
+    const auto exportInto = [&](const std::string& name) {
+        ExportSettings settings = library->exports()->exportSettings();
+        settings.folderPath = (folder / name).string();
+        settings.revealAfterExport = false;
+        library->exports()->setExportSettings(settings);
+        const int before = library->exports()->analysesMade();
+        const auto job = library->exports()->exportPhotos(photos, {});
+        EXPECT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_EQ(job->written().size(), 2u);
+        return library->exports()->analysesMade() - before;
+    };
+    const auto bytes = [&](const std::string& name, const char* file) {
+        std::ifstream in(folder / name / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(exportInto("First"), 2);
+    const auto kept = photos[0]->exportAnalysis;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->depth, AnalysisDepth::People);
+    EXPECT_NE(photos[1]->exportAnalysis, kept) << "each photo has its own analysis";
+
+    EXPECT_EQ(exportInto("Later"), 0) << "the kept analyses serve the later export";
+    EXPECT_EQ(photos[0]->exportAnalysis, kept);
+
+    library->exports()->setAnalysisBudget(0);
+    EXPECT_EQ(exportInto("Afresh"), 2);
+    for (const char* file : {"IMG_1_edit.jpg", "IMG_2_edit.jpg"}) {
+        ASSERT_FALSE(bytes("First", file).empty()) << file;
+        EXPECT_EQ(bytes("Later", file), bytes("First", file)) << file << ": the kept analysis renders as it did";
+        EXPECT_EQ(bytes("Afresh", file), bytes("First", file)) << file;
+    }
 }
 
 TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelKeepsTheOld) {

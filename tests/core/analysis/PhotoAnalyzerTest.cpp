@@ -178,6 +178,13 @@ TEST(PhotoAnalyzer, APersonMaskThatNeedsEvidenceIsKeptOnlyBesideAPerson) {
     bodies->found = {{{"nose", {{0.2, 0.6}, 0.9}}}};
     auto hands = std::make_shared<FakeHandDetector>();
     hands->whole = {{{"wrist", {{0.2, 0.3}, 0.9}}}};
+    // Small faces only a later search finds: on one core the mask is asked for after those searches.
+    auto tiledFace = std::make_shared<FakeFaceDetector>();
+    tiledFace->analysisWidth = 256;
+    tiledFace->tileRects = {{0.2, 0.2, 0.3, 0.3}};
+    auto paddedFace = std::make_shared<FakeFaceDetector>();
+    paddedFace->analysisWidth = 256;
+    paddedFace->paddedPass = {{{0.3, 0.3, 0.2, 0.2}, std::nullopt}};
     struct Case {
         const char* name;
         Detectors detectors;
@@ -188,6 +195,9 @@ TEST(PhotoAnalyzer, APersonMaskThatNeedsEvidenceIsKeptOnlyBesideAPerson) {
         {"a face", {.faces = faces, .people = people}, true},
         {"a body", {.bodies = bodies, .people = people}, true},
         {"a hand", {.hands = hands, .people = people}, true},
+        {"a face on a tile", {.faces = tiledFace, .people = people}, true},
+        {"a face in the padded picture", {.faces = paddedFace, .people = people}, true},
+        {"a face searched for, none found", {.faces = std::make_shared<FakeFaceDetector>(), .people = people}, false},
     };
     for (const Case& c : cases) {
         const auto record = PhotoAnalyzer::analyze(grey(256, 256), false, c.detectors);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -84,7 +85,8 @@ TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
     };
     const Form forms[] = {
         {"blemishSpots", KernelFunction<kernels::blemishSpots>::generalSpan(), &kernels::blemishSpotsSpan},
-        {"moleSpots", KernelFunction<kernels::moleSpots>::generalSpan(), &kernels::moleSpotsSpan}};
+        {"moleSpots", KernelFunction<kernels::moleSpots>::generalSpan(), &kernels::moleSpotsSpan},
+        {"moleSpotsBelow", KernelFunction<kernels::moleSpotsBelow>::generalSpan(), &kernels::moleSpotsBelowSpan}};
     std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
     int compared = 0, lit = 0;
     for (const Form& form : forms)
@@ -104,6 +106,50 @@ TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
                     }
     EXPECT_GT(compared, 5000);
     EXPECT_GT(lit, 200);  // spots found, not only black
+}
+
+// The faint test's kernel stands in for the mole spots only as far as the test reads it: a value
+// is at most the faint level in size exactly where the mole spots' is, and above it they agree.
+// Dark round marks on even skin, none on its left part, at levels that whole spans pass and that
+// only the marks' middles pass.
+TEST(BlemishKernels, TheMoleSpotsFaintTestAgreesWithTheMoleSpots) {
+    const Rect rect{-10, 0, 320, 100};
+    PixelBuffer o(rect), lo(rect), region(rect), farAbove(rect);
+    for (int y = 0; y < 100; ++y)
+        for (int x = -10; x < 310; ++x) {
+            const float dx = float((x + 1000) % 32) - 16, dy = float(y % 32) - 16, d2 = dx * dx + dy * dy;
+            const float skin = 0.6f + 0.002f * float((x * 13 + y * 7) % 5);
+            const float dark = 0.3f * std::exp(-d2 / 8), dip = 0.06f * std::exp(-d2 / 40);
+            o(x, y) = float4{skin - dark, 0.8f * (skin - dark), 0.7f * (skin - dark), 1};
+            lo(x, y) = float4{skin - dip, 0.8f * (skin - dip), 0.7f * (skin - dip), 1};
+            const float m = x < 110 ? 0 : 1;
+            region(x, y) = float4{m, m, m, 1};
+            farAbove(x, y) = float4{1e6f, 1e6f, 1e6f, 1};
+        }
+    const PixelView views[4] = {o.view(), lo.view(), farAbove.view(), region.view()};
+    std::vector<float4> moles(kSpanPixels), below(kSpanPixels);
+    for (const float faint : {0.0f, 0.1f, 0.5f, 0.99f}) {
+        int passing = 0, faintButLit = 0;
+        for (float radius : {1.5f, 3.0f, 5.0f})
+            for (int y = 0; y < 100; y += 3)
+                for (int x0 : {-10, 100, 200}) {
+                    const float values[2] = {radius, faint};
+                    kernels::moleSpotsSpan(GeneralSpanCall{moles.data(), views, values, 100, x0, y});
+                    kernels::moleSpotsBelowSpan(GeneralSpanCall{below.data(), views, values, 100, x0, y});
+                    for (std::size_t i = 0; i < 100; ++i) {
+                        const float m = moles[i].r, b = below[i].r;
+                        ASSERT_EQ(std::fabs(m) <= faint, std::fabs(b) <= faint)
+                            << "faint " << faint << " at " << x0 + int(i) << ", " << y;
+                        if (std::fabs(m) > faint) {
+                            ASSERT_EQ(m, b);
+                            ++passing;
+                        }
+                        faintButLit += m != 0 && std::fabs(m) <= faint;
+                    }
+                }
+        if (faint < 0.9f) EXPECT_GT(passing, 20) << faint;
+        if (faint > 0) EXPECT_GT(faintButLit, 5) << faint;  // marks' rims below the level
+    }
 }
 
 // And the raised-spot kernel's, whose gamma reads of the blurred photo sit one pixel either side.

@@ -78,6 +78,7 @@ public:
         if (then) waiting.push_back(std::move(then));
         if (queued) return;
         m_loading.insert(photo->id);
+        ++m_analysesMade;
         // A photo already shown stays ready while its export's analysis is made.
         if (photo->status().kind != PhotoItem::Status::Kind::Ready)
             photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
@@ -131,6 +132,7 @@ public:
         m_analysisBudget = bytes;
         keepWithinBudget();
     }
+    int analysesMade() const { return m_analysesMade; }
 
     bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
         return m_exports.m_uploads.sendExportedNow(libraryPhoto(photo), file, toNimbra);
@@ -235,6 +237,7 @@ private:
     };
     std::deque<KeptAnalysis> m_kept;  // oldest first
     std::size_t m_analysisBudget = defaultAnalysisBudget();
+    int m_analysesMade = 0;
 };
 
 Exports::Exports(Parts parts)
@@ -250,6 +253,8 @@ Exports::Exports(Parts parts)
 Exports::~Exports() = default;
 
 void Exports::setAnalysisBudget(std::size_t bytes) { m_host->setAnalysisBudget(bytes); }
+
+int Exports::analysesMade() const { return m_host->analysesMade(); }
 
 std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
     return m_queue->exportPhotos({photos.begin(), photos.end()}, flags);

@@ -59,6 +59,9 @@ public:
     // Bytes that the analyses kept with photos for their later exports may take together; the
     // oldest go past it. A share of the machine's memory unless set.
     void setAnalysisBudget(std::size_t bytes);
+    // How many photos the exports decoded and analysed for their renders so far: a later export
+    // of photos whose analyses are still kept adds none.
+    int analysesMade() const;
 
     // A new export job of the photos with the current export settings, started at once; none
     // for an empty list. Silent jobs are never listed, counted or recorded.

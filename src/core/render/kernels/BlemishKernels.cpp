@@ -269,6 +269,21 @@ float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, de
     return {spot, spot, spot, 1};
 }
 
+float4 moleSpotsBelow(sampler o, sampler lo, sampler env, sampler region, float r, float faint, destination dest) {
+    const float2 p = dest.coord();
+    const float3 go = rgbAt(o, p), gl = rgbAt(lo, p), ge = rgbAt(env, p);
+    const float m = region.sample(p).r;
+    const float lum = L601(go), le = L601(ge);
+    const float dl = (le - lum) / std::max(le, 0.05f);
+    const float spot = smoothstep(0.1f, 0.2f, dl) * m * smoothstep(0.08f, 0.16f, lum);
+    const float hf = L601(gl) - lum - 1.1f * slope(lo, p, r);
+    const float partial = spot * smoothstep(0.004f, 0.02f, hf);
+    if (std::fabs(partial) <= faint) return {partial, partial, partial, 1};
+    const float best = roundness(lo, p, r, L601(gl), [](float3 g) { return L601(g); });
+    const float v = spot * (smoothstep(0.004f, 0.02f, hf) * smoothstep(0.0f, 0.02f, best));
+    return {v, v, v, 1};
+}
+
 namespace {
 
 // The span forms of the spot kernels: every read of the pixel form (of inputs of gamma values),
@@ -327,8 +342,9 @@ template <class Measure>
     }
 }
 
-// Inputs o, lo, env, region; the per-pixel values before the slope and roundness terms.
-template <bool Moles>
+// Inputs o, lo, env, region; the per-pixel values before the slope and roundness terms. Below:
+// moleSpotsBelow, whose second value is the faint level.
+template <bool Moles, bool Below = false>
 [[gnu::always_inline]] inline void spotsSpan(const GeneralSpanCall& call) {
     const float radius = call.values[0];
     const int n = call.count;
@@ -365,6 +381,29 @@ template <bool Moles>
         }
     }
     slopes(taps, radius, slope);
+    if constexpr (Below) {
+        const float faint = call.values[1];
+        float partial[kSpanPixels];
+        bool allFaint = true;
+        for (int i = 0; i < n; ++i) {
+            partial[i] = spot[i] * smoothstep(0.004f, 0.02f, base[i] - 1.1f * slope[i]);
+            allFaint = allFaint && std::fabs(partial[i]) <= faint;
+        }
+        if (allFaint) {
+            for (int i = 0; i < n; ++i) call.out[i] = float4{partial[i], partial[i], partial[i], 1};
+            return;
+        }
+        roundnesses(
+            taps, radius, c0, [](float3 g) { return L601(g); }, best);
+        for (int i = 0; i < n; ++i) {
+            const float hf = base[i] - 1.1f * slope[i];
+            const float v = std::fabs(partial[i]) <= faint
+                                ? partial[i]
+                                : spot[i] * (smoothstep(0.004f, 0.02f, hf) * smoothstep(0.0f, 0.02f, best[i]));
+            call.out[i] = float4{v, v, v, 1};
+        }
+        return;
+    }
     if constexpr (Moles)
         roundnesses(
             taps, radius, c0, [](float3 g) { return L601(g); }, best);
@@ -386,11 +425,17 @@ template <bool Moles>
 // Each clone with the shared body inlined, so the body is compiled for each processor too.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishSpotsSpan(const GeneralSpanCall& call) { spotsSpan<false>(call); }
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void moleSpotsSpan(const GeneralSpanCall& call) { spotsSpan<true>(call); }
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void moleSpotsBelowSpan(const GeneralSpanCall& call) {
+    spotsSpan<true, true>(call);
+}
 
 float4 bumpDetail(sample_t o, sample_t lo) {
     const float d = L601(gam(o.rgb())) - L601(gam(lo.rgb()));
     return {d + 0.5f, 0.5f - d, std::fabs(d), 1};
 }
+
+float4 detailSize(sample_t det) { return {det.b, det.b, det.b, det.a}; }
+float4 detailLevel(sample_t det) { return {det.r, det.r, det.r, det.a}; }
 
 float4 bumpTensor(sampler det, destination dest) {
     const float2 p = dest.coord();
@@ -561,7 +606,10 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<blemishEnvelope>("blemishEnvelope", &blemishEnvelopeSpan);
     k.addGeneral<blemishSpots>("blemishSpots", &blemishSpotsSpan);
     k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
+    k.addGeneral<moleSpotsBelow>("moleSpotsBelow", &moleSpotsBelowSpan);
     k.addColor<bumpDetail>("bumpDetail");
+    k.addColor<detailSize>("detailSize");
+    k.addColor<detailLevel>("detailLevel");
     k.addGeneral<bumpTensor>("bumpTensor", &bumpTensorSpan);
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");

@@ -24,11 +24,20 @@ void blemishEnvelopeSpan(const GeneralSpanCall& call);
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t,
                     destination dest);
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
+// Where the mole spots can pass `faint`: moleSpots where the slope's terms alone pass it, and those
+// terms elsewhere (at most `faint`, and never below moleSpots' value in size), so the roundness is
+// worked out only where they let a spot through. Over inputs of finite values, a value is at most
+// `faint` in size exactly where moleSpots' is.
+float4 moleSpotsBelow(sampler o, sampler lo, sampler env, sampler region, float r, float faint, destination dest);
 // Their table entries run these span forms, which give the same bits.
 void blemishSpotsSpan(const GeneralSpanCall& call);
 void moleSpotsSpan(const GeneralSpanCall& call);
+void moleSpotsBelowSpan(const GeneralSpanCall& call);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
 float4 bumpDetail(sample_t o, sample_t lo);
+// |d| and d + 0.5 of a packed detail as grey masks: blurs of them run on one channel instead of four.
+float4 detailSize(sample_t det);
+float4 detailLevel(sample_t det);
 float4 bumpTensor(sampler det, destination dest);
 // lo: the gamma values (toGamma) of the photo's blur.
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r,
