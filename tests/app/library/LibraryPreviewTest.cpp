@@ -9,12 +9,14 @@
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
 #include "library/orchestration/MemoryTrim.h"
+#include "render/EditRenderer.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <numeric>
@@ -252,6 +254,28 @@ TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLets
     EXPECT_EQ(trims, 2) << "at once";
     EXPECT_TRUE(library->loading()->loadedOrder().empty());
     EXPECT_FALSE(photos[1]->proxy);
+}
+
+// The render stages serve the editor's slider steps only: leaving it for the grid lets go of them at
+// once, before any rest, while switching photos inside it keeps them.
+TEST_F(LibraryPreviewTest, LeavingTheEditorForTheGridLetsGoOfTheRenderStagesAtOnce) {
+    const PhotoRef first = photoFile("first.jpg"), second = photoFile("second.jpg");
+    const StageCache& stages = library->rendering()->renderer().stages();
+    const auto opened = [&](const PhotoRef& photo) {
+        library->navigation()->open(photo);
+        return test::waitFor([&] {
+            return photo->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
+                   !library->rendering()->rendering();
+        });
+    };
+    ASSERT_TRUE(opened(first));
+    library->rendering()->renderer().stages().put("kept", Image::constant({1, 1, 1, 1}).cropped({0, 0, 8, 8}));
+    ASSERT_TRUE(opened(second));
+    const auto keys = stages.keys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "kept"), keys.end()) << "another photo in the editor";
+
+    library->navigation()->backToProject();
+    EXPECT_TRUE(stages.keys().empty());
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter) : m_par
         if (m_parts.navigation.screen() == Screen::Home) trim(false);
         else activity();
     });
-    connect(navigation, &Navigation::viewModeChanged, this, &MemoryTrim::activity);
+    connect(navigation, &Navigation::viewModeChanged, this, [this] {
+        if (m_parts.navigation.viewMode() != ViewMode::Edit) leftEditor();
+        activity();
+    });
     connect(&m_parts.selection, &SelectionState::currentSwitched, this, &MemoryTrim::activity);
     connect(&m_parts.loading, &PhotoLoading::currentLoaded, this, &MemoryTrim::activity);
     Rendering* rendering = &m_parts.rendering;
@@ -61,6 +64,13 @@ void MemoryTrim::checkRest() {
     }
     if (busy()) return activity();
     trim(m_parts.navigation.viewMode() == ViewMode::Edit);
+}
+
+// What only the editor's slider steps and zoom read: a grid's work (an export, say) would otherwise
+// run beside a full-resolution decode and a portrait's retouch products until the app rests.
+void MemoryTrim::leftEditor() {
+    m_parts.rendering.previewEngine().releaseFullImage();
+    m_parts.rendering.renderer().dropStageCache();
 }
 
 void MemoryTrim::trim(bool inEditor) {

@@ -20,7 +20,8 @@ class SelectionState;
 // while: the decoded photos but the one the editor shows, the full-resolution decode its zoom
 // keeps, and outside the editor the zoomed render and the render stages kept for slider steps;
 // then the spare picture memory, and the heap's free pages go back to the system. Going home
-// from a project lets go of them at once. Main thread only.
+// from a project lets go of them at once; leaving the editor for the grid, of the full-resolution
+// decode and the render stages. Main thread only.
 class MemoryTrim : public QObject {
     Q_OBJECT
 
@@ -45,6 +46,7 @@ Q_SIGNALS:
 
 private:
     void activity();
+    void leftEditor();
     void checkRest();
     bool busy() const;
 
