@@ -135,17 +135,29 @@ VELMORA_STEP float discriminated(const float* __restrict dir, std::size_t i, std
 // Which way the mosaic varies less: squared differences along columns against rows.
 template <int P>
 VELMORA_STEP void directionRow(const float* __restrict cfa, float* __restrict vh, Near<P> at, Sites s) {
-    const auto c = [&](std::size_t i, int dy, int dx) { return cfa[i + at(dy, dx)]; };
+    // Named by the row (u up, d down, one or two rows) and the column (m minus, p plus).
+    const std::ptrdiff_t u1m1 = at(-1, -1), u10 = at(-1, 0), u1p1 = at(-1, 1), d1m1 = at(1, -1), d10 = at(1, 0),
+                         d1p1 = at(1, 1);
+    const std::ptrdiff_t u2m1 = at(-2, -1), u20 = at(-2, 0), u2p1 = at(-2, 1), d2m1 = at(2, -1), d20 = at(2, 0),
+                         d2p1 = at(2, 1);
+    const std::ptrdiff_t u1m2 = at(-1, -2), u1p2 = at(-1, 2), d1m2 = at(1, -2), d1p2 = at(1, 2);
+    const std::ptrdiff_t m2 = at(0, -2), m1 = at(0, -1), p1 = at(0, 1), p2 = at(0, 2);
     for (std::size_t i = s.first; i < s.end; ++i) {
-        const auto alongColumn = [&](int dx) {
-            return sq(c(i, -1, dx) - c(i, 1, dx)) + sq(c(i, -2, dx) - c(i, 0, dx)) + sq(c(i, 0, dx) - c(i, 2, dx));
-        };
-        const auto alongRow = [&](int dy) {
-            return sq(c(i, dy, -1) - c(i, dy, 1)) + sq(c(i, dy, -2) - c(i, dy, 0)) + sq(c(i, dy, 0) - c(i, dy, 2));
-        };
+        // Along the columns left of, through and right of the site.
+        const float columnLeft =
+            sq(cfa[i + u1m1] - cfa[i + d1m1]) + sq(cfa[i + u2m1] - cfa[i + m1]) + sq(cfa[i + m1] - cfa[i + d2m1]);
+        const float column = sq(cfa[i + u10] - cfa[i + d10]) + sq(cfa[i + u20] - cfa[i]) + sq(cfa[i] - cfa[i + d20]);
+        const float columnRight =
+            sq(cfa[i + u1p1] - cfa[i + d1p1]) + sq(cfa[i + u2p1] - cfa[i + p1]) + sq(cfa[i + p1] - cfa[i + d2p1]);
+        // Along the rows above, through and below it.
+        const float rowAbove =
+            sq(cfa[i + u1m1] - cfa[i + u1p1]) + sq(cfa[i + u1m2] - cfa[i + u10]) + sq(cfa[i + u10] - cfa[i + u1p2]);
+        const float row = sq(cfa[i + m1] - cfa[i + p1]) + sq(cfa[i + m2] - cfa[i]) + sq(cfa[i] - cfa[i + p2]);
+        const float rowBelow =
+            sq(cfa[i + d1m1] - cfa[i + d1p1]) + sq(cfa[i + d1m2] - cfa[i + d10]) + sq(cfa[i + d10] - cfa[i + d1p2]);
         float v = kEpsSq, hz = kEpsSq;
-        v += alongColumn(-1), v += alongColumn(0), v += alongColumn(1);
-        hz += alongRow(-1), hz += alongRow(0), hz += alongRow(1);
+        v += columnLeft, v += column, v += columnRight;
+        hz += rowAbove, hz += row, hz += rowBelow;
         vh[i] = v / (v + hz);
     }
 }
@@ -153,10 +165,11 @@ VELMORA_STEP void directionRow(const float* __restrict cfa, float* __restrict vh
 // A low-pass of the mosaic that weighs every colour alike round each photosite.
 template <int P>
 VELMORA_STEP void lowPassRow(const float* __restrict cfa, float* __restrict lpf, Near<P> at, Sites s) {
-    const auto c = [&](std::size_t i, int dy, int dx) { return cfa[i + at(dy, dx)]; };
+    const std::ptrdiff_t n = at(-1, 0), so = at(1, 0), w = at(0, -1), e = at(0, 1);
+    const std::ptrdiff_t nw = at(-1, -1), ne = at(-1, 1), sw = at(1, -1), se = at(1, 1);
     for (std::size_t i = s.first; i < s.end; ++i)
-        lpf[i] = cfa[i] + 0.5f * (c(i, -1, 0) + c(i, 1, 0) + c(i, 0, -1) + c(i, 0, 1)) +
-                 0.25f * (c(i, -1, -1) + c(i, -1, 1) + c(i, 1, -1) + c(i, 1, 1));
+        lpf[i] = cfa[i] + 0.5f * (cfa[i + n] + cfa[i + so] + cfa[i + w] + cfa[i + e]) +
+                 0.25f * (cfa[i + nw] + cfa[i + ne] + cfa[i + sw] + cfa[i + se]);
 }
 
 // Green at red and blue sites: each neighbour scaled by the low-pass ratio, weighed against the
