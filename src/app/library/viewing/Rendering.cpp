@@ -239,7 +239,9 @@ void Rendering::renderDetail() {
     if (!(need > kSharpEnough * proxyScale)) return drop();
 
     const RectD& v = m_viewport->rect;
-    if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings && m_fullRender->image) {
+    const bool fullRendered =
+        m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings && m_fullRender->image;
+    if (fullRendered) {
         const double w = m_fullRender->image->width, h = m_fullRender->image->height;
         const Rect cut =
             Rect{v.x * w, (1 - (v.y + v.height)) * h, v.width * w, v.height * h}.integral().intersected({0, 0, w, h});
@@ -267,8 +269,10 @@ void Rendering::renderDetail() {
     }
     // At full resolution a portrait's retouch reads the whole face wherever the area lies, so a
     // detail of its own would run the whole frame's retouch beside the full render's: it is cut
-    // from the full render (scheduled with this detail) instead.
-    if (need >= kFullResolution && retouchesFaces(*item->analysis, settings) && !m_fullRenderFailed) return;
+    // from the full render (scheduled with this detail) instead. One already here that could not
+    // be cut leaves the detail to render its own area.
+    if (need >= kFullResolution && retouchesFaces(*item->analysis, settings) && !fullRendered && !m_fullRenderFailed)
+        return;
     requestOwnDetail(*item, settings, std::min(need, 1.0));
 }
 
