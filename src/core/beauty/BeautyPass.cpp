@@ -33,6 +33,9 @@ namespace {
 
 constexpr double kLargePixels = 6'000'000;
 constexpr double kHalfSizePixels = 1'000'000;
+// The retouch's checkpoint over a wide work rectangle (a group's faces) is rendered in bands of
+// at most this many pixels: a 24 MP portrait of one face keeps it in one piece.
+constexpr double kRetouchBandPixels = 4'000'000;
 
 using beauty::PassValues;
 
@@ -316,7 +319,9 @@ private:
             current = beauty::retouchSkin(m_stage2Input, a,
                                           {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW,
                                            m_stage1Key ? &r.stages() : nullptr, m_stage1Key, v.skinBounds});
-            checkpoint(current);
+            // Its band split holds a dozen working copies of the whole work rectangle at once:
+            // rendered in bands, they are as large as a band.
+            checkpoint(current, kRetouchBandPixels);
             note("beauty retouch");
         }
         if (zones && v.faceFound) {
@@ -701,11 +706,17 @@ private:
         Image pixels;
         bool halves = false;  // rounded through half floats
     };
-    Held hold(const Image& image, const Rect& rect) const {
+    // With `bandPixels`, rendered a band of that many pixels at a time.
+    Held hold(const Image& image, const Rect& rect, std::optional<double> bandPixels = std::nullopt) const {
         const Image part = image.cropped(rect);
         if (m_exact) return {Image::fromPixels(render(part, part.extent().integral()))};
         const auto changed = changedOverHalves(image, rect);
-        const Image held = changed ? r.materializeHeldChanged(part, *changed) : r.materializeHeld(part);
+        const Image held = [&] {
+            if (changed)
+                return bandPixels ? r.materializeHeldChangedInBands(part, *changed, *bandPixels)
+                                  : r.materializeHeldChanged(part, *changed);
+            return bandPixels ? r.materializeHeldInBands(part, *bandPixels) : r.materializeHeld(part);
+        }();
         return {held, held.node() != part.node()};  // materialize gives back the graph when it fails
     }
 
@@ -805,14 +816,15 @@ private:
         if (renderMemHook) renderMemHook(label);
     }
 
-    // The stage-2 checkpoint: rendered where the stage can change a pixel, over the stage's input.
-    void checkpoint(Image& current) {
+    // The stage-2 checkpoint: rendered where the stage can change a pixel, over the stage's input;
+    // with `bandPixels`, a band of that many pixels at a time.
+    void checkpoint(Image& current, std::optional<double> bandPixels = std::nullopt) {
         if (!m_work || current.node() == m_last.node()) return;
         const Rect& rect = *m_skinWork;
         if (rect.isEmpty()) {
             current = m_stage2Input;
         } else {
-            const Held held = hold(current, rect);
+            const Held held = hold(current, rect, bandPixels);
             current = Image(std::make_shared<InsetNode>(m_stage2Input, held.pixels, rect));
             noteHalves(m_checkpointHalves, current, held, rect);
         }

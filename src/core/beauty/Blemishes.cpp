@@ -22,7 +22,7 @@ namespace {
 constexpr double kDetectionFaceWidth = 380;  // detection runs where faces are at most this wide
 constexpr double kLargePixels = 6'000'000;   // uncached inputs above this materialise their masks
 // A mask's graph holds a dozen working copies as large as what it renders at once: a wide mask
-// (a group's faces) is rendered a band of this many pixels at a time. Smaller bands would work
+// (a group's faces) is rendered in bands of at most this many pixels. Smaller bands would work
 // out more of the blurs' margins again for little less memory.
 constexpr double kMaskBandPixels = 1'000'000;
 // Mole spots at most this faint leave the mask black: its contrast step keeps only spots above

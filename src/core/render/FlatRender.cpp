@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 namespace velmora {
 
@@ -22,17 +23,19 @@ std::optional<Rect> flatRect(const EditRenderer& renderer, const Image& image) {
     return rect;
 }
 
-// The image rendered into the pixels `make` gives and rounded to half floats, inside `changed`
-// alone when it is given (the rest holds half floats already); none when working memory could
-// not be had or a filter's library failed.
-template <class Make>
+// The image rendered into the pixels `make` gives (by `renderAll` when it is given, a band at a
+// time, say) and rounded to half floats, inside `changed` alone when it is given (the rest holds
+// half floats already); none when working memory could not be had or a filter's library failed.
+template <class Make, class Render = std::nullptr_t>
 auto renderRounded(const Image& image, RenderResources& resources, const Make& make,
-                   const std::vector<Rect>* changed = nullptr) -> std::optional<decltype(make())> {
+                   const std::vector<Rect>* changed = nullptr, const Render& renderAll = nullptr)
+    -> std::optional<decltype(make())> {
     GPUGate::waitForeground();
     try {
         auto pixels = make();
         const PixelSpan span = pixels.span();
-        renderInto(image, span, resources);
+        if constexpr (std::is_same_v<Render, std::nullptr_t>) renderInto(image, span, resources);
+        else renderAll(image, span);
         if (!changed) roundToHalfPrecision(span);
         else
             for (const Rect& rect : *changed)
@@ -69,33 +72,42 @@ Image held(const EditRenderer& renderer, const Image& image, const std::vector<R
     return pixels ? Image::fromPixels(std::move(*pixels)) : image;  // as materialize gives up
 }
 
+// The pixels `held` gives, rendered in bands of equal rows, each at most about `bandPixels`.
+Image heldInBands(const EditRenderer& renderer, const Image& image, const std::vector<Rect>* changed,
+                  double bandPixels) {
+    const auto rect = flatRect(renderer, image);
+    const double bands = rect ? std::ceil(rect->width * rect->height / std::max(bandPixels, 1.0)) : 1;
+    const double rows = rect ? std::max(16.0, std::ceil(rect->height / bands)) : 0;
+    if (!rect || rows >= rect->height) return held(renderer, image, changed);
+    if (EditRenderer::memHook) EditRenderer::memHook("materialize");
+    // A pixel is the graph's own whatever rectangle it is rendered in, as in the export's strips.
+    // One set of resources serves every band, so each reuses the last one's blocks.
+    RenderResources resources;
+    auto pixels = renderRounded(
+        image, resources, [&] { return PixelBuffer(*rect); }, changed,
+        [&](const Image& graph, const PixelSpan& span) {
+            for (double top = rect->y; top < rect->maxY(); top += rows)
+                renderInto(graph, span.sub(Rect{rect->x, top, rect->width, std::min(rows, rect->maxY() - top)}),
+                           resources);
+        });
+    return pixels ? Image::fromPixels(std::move(*pixels)) : image;  // as materialize gives up
+}
+
 }  // namespace
 
 Image EditRenderer::materializeHeld(const Image& image) const { return held(*this, image, nullptr); }
 
-Image EditRenderer::materializeHeldInBands(const Image& image, double bandPixels) const {
-    const auto rect = flatRect(*this, image);
-    const double rows = rect ? std::max(16.0, std::floor(bandPixels / rect->width)) : 0;
-    if (!rect || rows >= rect->height) return materializeHeld(image);
-    if (memHook) memHook("materialize");
-    GPUGate::waitForeground();
-    try {
-        // A pixel is the graph's own whatever rectangle it is rendered in, as in the export's
-        // strips. One set of resources serves every band, so each reuses the last one's blocks.
-        RenderResources resources;
-        PixelBuffer pixels(*rect);
-        const PixelSpan span = pixels.span();
-        for (double top = rect->y; top < rect->maxY(); top += rows)
-            renderInto(image, span.sub(Rect{rect->x, top, rect->width, std::min(rows, rect->maxY() - top)}), resources);
-        roundToHalfPrecision(span);
-        return Image::fromPixels(std::move(pixels));
-    } catch (const std::exception&) {
-        return image;  // as materialize gives up
-    }
-}
-
 Image EditRenderer::materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const {
     return held(*this, image, &changed);
+}
+
+Image EditRenderer::materializeHeldInBands(const Image& image, double bandPixels) const {
+    return heldInBands(*this, image, nullptr, bandPixels);
+}
+
+Image EditRenderer::materializeHeldChangedInBands(const Image& image, const std::vector<Rect>& changed,
+                                                  double bandPixels) const {
+    return heldInBands(*this, image, &changed, bandPixels);
 }
 
 }  // namespace velmora

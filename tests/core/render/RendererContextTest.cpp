@@ -147,8 +147,9 @@ TEST(Materialize, AHeldCopyGivesTheVeryValuesOfTheHalfFloatOne) {
 }
 
 // Rendered a band of rows at a time, a graph that reads rows around each pixel (a blur, a
-// dilation) gives the very values of its one-piece held copy, the last band shorter than the rest
-// or the band taller than the frame; with a memory limit it stays the half-float copy.
+// dilation) gives the very values of its one-piece held copy, rounded everywhere or only inside
+// the changed rectangles, the last band shorter than the rest or the band taller than the frame;
+// with a memory limit it stays the half-float copy.
 TEST(Materialize, AHeldCopyInBandsGivesTheValuesOfTheOnePieceCopy) {
     const EditRenderer renderer;
     const Rect frame{2, 3, 70, 50};
@@ -159,11 +160,18 @@ TEST(Materialize, AHeldCopyInBandsGivesTheValuesOfTheOnePieceCopy) {
                                                               {"inputBiasVector", float4{-0.31f, 0, 0, 0}}})
                             .cropped(frame);
     const PixelBuffer whole = render(renderer.materializeHeld(graph), frame);
+    // Rounded only inside these, as the one-piece copy of the same rectangles rounds.
+    const std::vector<Rect> changed{{10, 5, 20, 12}, {40, 20, 50, 40}};
+    const PixelBuffer wholeChanged = render(renderer.materializeHeldChanged(graph, changed), frame);
     for (const double bandPixels : {70.0 * 16, 70.0 * 17, 1e9}) {
         const Image held = renderer.materializeHeldInBands(graph, bandPixels);
         ASSERT_TRUE(held.node());
         EXPECT_TRUE(held.node()->view(frame)) << "read in place";
         EXPECT_EQ(test::firstDifference(whole, render(held, frame)), "") << bandPixels;
+        EXPECT_EQ(test::firstDifference(
+                      wholeChanged, render(renderer.materializeHeldChangedInBands(graph, changed, bandPixels), frame)),
+                  "")
+            << bandPixels;
     }
     RendererEnvironment limited;
     limited.memoryLimit = 64;
