@@ -21,6 +21,9 @@ namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // detection runs where faces are at most this wide
 constexpr double kLargePixels = 6'000'000;   // uncached inputs above this materialise their masks
+// A mask's graph holds a dozen working copies as large as what it renders at once: a wide mask
+// (a group's faces at twice the working size) is rendered a band of this many pixels at a time.
+constexpr double kMaskBandPixels = 2'000'000;
 // Mole spots at most this faint leave the mask black: its contrast step keeps only spots above
 // 0.8 / 3.3 after the line rejection, which only lowers them, and a blur, which cannot double them.
 constexpr float kFaintSpots = 0.1f;
@@ -192,7 +195,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
     const auto flat = [&](const Image& img, const Rect& r) {
-        return renderer.materializeHeld(img.cropped(r)).clampedToExtent();
+        return renderer.materializeHeldInBands(img.cropped(r), kMaskBandPixels).clampedToExtent();
     };
     // A working image read by several later renders, rendered once: a large one as a flat copy
     // (rounded to half floats, held in full float), a smaller one in full float.

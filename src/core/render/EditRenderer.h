@@ -169,6 +169,7 @@ public:
     // (made with the flat renders, render/FlatRender.cpp).
     Image materializeHeld(const Image& image) const override;
     Image materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const override;
+    Image materializeHeldInBands(const Image& image, double bandPixels) const override;
     // The photo as shown unedited: the RAW look for scene-linear photos.
     Image display(const Image& image, const PhotoAnalysis& analysis) const;
     // Only the geometric stages of the pipeline, so overlays land exactly over a render.

@@ -3,6 +3,8 @@
 #include "image/SourceNodes.h"
 #include "render/stages/GPUGate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -70,6 +72,27 @@ Image held(const EditRenderer& renderer, const Image& image, const std::vector<R
 }  // namespace
 
 Image EditRenderer::materializeHeld(const Image& image) const { return held(*this, image, nullptr); }
+
+Image EditRenderer::materializeHeldInBands(const Image& image, double bandPixels) const {
+    const auto rect = flatRect(*this, image);
+    const double rows = rect ? std::max(16.0, std::floor(bandPixels / rect->width)) : 0;
+    if (!rect || rows >= rect->height) return materializeHeld(image);
+    if (memHook) memHook("materialize");
+    GPUGate::waitForeground();
+    try {
+        // A pixel is the graph's own whatever rectangle it is rendered in, as in the export's
+        // strips. One set of resources serves every band, so each reuses the last one's blocks.
+        RenderResources resources;
+        PixelBuffer pixels(*rect);
+        const PixelSpan span = pixels.span();
+        for (double top = rect->y; top < rect->maxY(); top += rows)
+            renderInto(image, span.sub(Rect{rect->x, top, rect->width, std::min(rows, rect->maxY() - top)}), resources);
+        roundToHalfPrecision(span);
+        return Image::fromPixels(std::move(pixels));
+    } catch (const std::exception&) {
+        return image;  // as materialize gives up
+    }
+}
 
 Image EditRenderer::materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const {
     return held(*this, image, &changed);

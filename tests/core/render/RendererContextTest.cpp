@@ -146,6 +146,30 @@ TEST(Materialize, AHeldCopyGivesTheVeryValuesOfTheHalfFloatOne) {
     EXPECT_EQ(EditRenderer(limited).materializeHeld(graph).node()->name(), "bitmap");
 }
 
+// Rendered a band of rows at a time, a graph that reads rows around each pixel (a blur, a
+// dilation) gives the very values of its one-piece held copy, the last band shorter than the rest
+// or the band taller than the frame; with a memory limit it stays the half-float copy.
+TEST(Materialize, AHeldCopyInBandsGivesTheValuesOfTheOnePieceCopy) {
+    const EditRenderer renderer;
+    const Rect frame{2, 3, 70, 50};
+    const Image graph = test::photo(frame)
+                            .applyingFilter("CIGaussianBlur", {{"inputRadius", 4.0}})
+                            .applyingFilter("CIMorphologyMaximum", {{"inputRadius", 3.0}})
+                            .applyingFilter("CIColorMatrix", {{"inputRVector", float4{2.7f, 0, 0, 0}},
+                                                              {"inputBiasVector", float4{-0.31f, 0, 0, 0}}})
+                            .cropped(frame);
+    const PixelBuffer whole = render(renderer.materializeHeld(graph), frame);
+    for (const double bandPixels : {70.0 * 16, 70.0 * 17, 1e9}) {
+        const Image held = renderer.materializeHeldInBands(graph, bandPixels);
+        ASSERT_TRUE(held.node());
+        EXPECT_TRUE(held.node()->view(frame)) << "read in place";
+        EXPECT_EQ(test::firstDifference(whole, render(held, frame)), "") << bandPixels;
+    }
+    RendererEnvironment limited;
+    limited.memoryLimit = 64;
+    EXPECT_EQ(EditRenderer(limited).materializeHeldInBands(graph, 70 * 16).node()->name(), "bitmap");
+}
+
 // Steps inset over a held copy: rounding only inside their rectangles gives the very values of
 // rounding every pixel, the rectangles overlapping, reaching past the frame or lying outside it.
 TEST(Materialize, RoundingOnlyTheChangedRectanglesOfHalfFloatsGivesTheWholeRounding) {

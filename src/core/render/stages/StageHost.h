@@ -20,6 +20,9 @@ public:
     // The same pixels, of an image that already holds half floats outside the rectangles
     // `changed`: only the pixels inside them need rounding (a half float rounds to itself).
     virtual Image materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const = 0;
+    // The very pixels materializeHeld gives, rendered a band of about `bandPixels` at a time: the
+    // graph's working copies are then as large as a band, not as the whole extent.
+    virtual Image materializeHeldInBands(const Image& image, double bandPixels) const = 0;
     virtual StageCache& stages() const = 0;
     // With a key: the image made flat and stored under it. Without: the image, untouched.
     virtual Image keep(const Image& image, const std::optional<std::string>& key) const = 0;
