@@ -368,10 +368,12 @@ TEST_F(CatalogJournal, AGrownOrIdleJournalIsCompactedIntoTheFile) {
     idle.continueJournal(file, snapshot, *loaded.journal.continuing);
     rate(20, 5);
     ASSERT_TRUE(saveChanges(idle));
+    // The loaded journal may itself go idle and be compacted before this save arrives; then the
+    // save's own record is compacted in its turn. Either way, the journal ends in the file.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (idle.counts().compactions == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    while (idle.busy()) std::this_thread::yield();
-    EXPECT_EQ(idle.counts().compactions, 1u);
+    while ((idle.busy() || fs::exists(catalog::journalPath(file))) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_GE(idle.counts().compactions, 1u);
     EXPECT_FALSE(fs::exists(catalog::journalPath(file)));
     EXPECT_EQ(journalText(file), expected());
 }
