@@ -2,9 +2,9 @@
 // portrait among them, and a camera RAW) is opened, its grid asks for every thumbnail, the editor
 // opens 30 photos in turn (previews, and on every third the zoomed detail and the full render the
 // canvas asks for after a pause), 20 photos are exported through the export queue, and the app goes
-// idle. After each step it prints the resident memory (VmRSS) and its peak so far (VmHWM), each
-// beside its goal, the step's time and what the spare blocks, thumbnails, decoded photos and render
-// stages hold.
+// idle. After each step it prints the resident memory (VmRSS), its peak so far (VmHWM) and the goal
+// the step's resident keeps to, the step's time and what the spare blocks, thumbnails, decoded
+// photos, render stages and the allocator's free pages hold.
 //
 //   velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB]
 //
@@ -36,6 +36,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -195,10 +197,10 @@ private:
 
 class StepReport {
 public:
-    StepReport() { std::printf("%-44s %10s %10s %9s\n", "step", "resident", "peak", "time"); }
+    StepReport() { std::printf("%-44s %10s %10s %10s %9s\n", "step", "resident", "peak", "goal", "time"); }
     // What the main holders keep, printed after each step's figures.
     std::function<std::string()> holders;
-    void step(const std::string& name) {
+    void step(const std::string& name, long long goalMB = kPeakGoalMB) {
         const auto now = Clock::now();
         const auto memory = memoryFootprint();
         const double seconds = std::chrono::duration<double>(now - m_last).count();
@@ -206,8 +208,8 @@ public:
         if (!memory) return (void)std::printf("%-44s (no /proc)\n", name.c_str());
         m_resident = memory->current >> 20;
         m_peak = memory->peak >> 20;
-        std::printf("%-44s %7lld MB %7lld MB %7.1f s  %s\n", name.c_str(), m_resident, m_peak, seconds,
-                    holders ? holders().c_str() : "");
+        std::printf("%-44s %7lld MB %7lld MB  <=%5lld MB %7.1f s  %s\n", name.c_str(), m_resident, m_peak, goalMB,
+                    seconds, holders ? holders().c_str() : "");
         std::fflush(stdout);
     }
     long long resident() const { return m_resident; }
@@ -266,11 +268,13 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
     const test::TestLibrary held = test::makeTestLibrary(options);
     Library& library = *held;
     report.holders = [&] {
-        char text[160];
-        std::snprintf(text, sizeof text, "spare blocks %zu MB, thumbnails %zu, decoded photos %zu, render stages %lld",
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "spare blocks %zu MB, thumbnails %zu, decoded photos %zu, render stages %lld, heap free %zu",
                       spares::bytes() >> 20, ThumbnailStore::shared().memory().bytes() >> 20,
                       library.loading()->loadedBytes() >> 20,
-                      (long long)(library.rendering()->renderer().stages().totalCost() >> 20));
+                      (long long)(library.rendering()->renderer().stages().totalCost() >> 20),
+                      std::size_t(mallinfo2().fordblks) >> 20);
         return std::string(text);
     };
     library.projects()->newProject(folder);
@@ -331,7 +335,7 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
     if (!runEventsUntil([&] { return trimmed; }, std::chrono::seconds(idleSeconds + 120)))
         return fail("the library never went idle");
     library.loading()->backgroundQueue().waitUntilIdle();  // where it hands memory back
-    report.step("idle (" + std::to_string(idleSeconds) + " s without work)");
+    report.step("idle (" + std::to_string(idleSeconds) + " s without work)", kIdleGoalMB);
 
     std::printf("idle after the hour: %lld MB resident (goal at most %lld MB)\n", report.resident(), kIdleGoalMB);
     std::printf("peak over the hour: %lld MB (goal at most %lld MB)\n", report.peak(), kPeakGoalMB);

@@ -5,6 +5,8 @@
 
 #include "render/EditRenderer.h"
 
+#include "render/BayerDemosaic.h"
+
 #include "DngWriter.h"
 #include "TimingReporter.h"
 #include "io/Jpeg.h"
@@ -16,9 +18,11 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -127,6 +131,39 @@ void quickPictureJpeg(benchmark::State& state) {
 }
 BENCHMARK(quickPictureJpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The demosaic alone, on a 24 MP mosaic of noise, edges and highlights: the rows it hands out are
+// only touched, so the time is the interpolation's.
+void demosaic(benchmark::State& state) {
+    static const std::vector<float> values = [] {
+        std::vector<float> v(std::size_t(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t n = (std::uint32_t(x) * 73856093u) ^ (std::uint32_t(y) * 19349663u);
+                const float edge = (x / 7 + y / 5) % 3 == 0 ? 0.6f : 0.05f;
+                v[std::size_t(y) * kWidth + std::size_t(x)] = edge + float(n % 1000) / 4000.0f + (x < 300 ? 0.8f : 0);
+            }
+        return v;
+    }();
+    BayerMosaic mosaic;
+    mosaic.width = kWidth, mosaic.height = kHeight, mosaic.pattern = {0, 1, 1, 2};
+    mosaic.readRow = [](int row, float* out) {
+        std::copy_n(values.begin() + std::ptrdiff_t(row) * kWidth, kWidth, out);
+    };
+    std::vector<float> touched(static_cast<std::size_t>(kHeight));
+    const DemosaicRowSink sink = [&](int row, const float* red, const float* green, const float* blue) {
+        touched[std::size_t(row)] = red[row % kWidth] + green[0] + blue[kWidth - 1];
+    };
+    for (auto _ : state) {
+        if (!demosaicRatioCorrected(mosaic, sink)) {
+            state.SkipWithError("the mosaic is not demosaiced");
+            return;
+        }
+        benchmark::DoNotOptimize(touched.data());
+    }
+    setRate(state);
+}
+BENCHMARK(demosaic)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void printRatios(const TimingReporter& reporter) {
     const auto ratio = [&reporter](const char* ours, const char* baseline, const char* note) {
         const double a = reporter.time(ours), b = reporter.time(baseline);
@@ -135,6 +172,7 @@ void printRatios(const TimingReporter& reporter) {
     ratio("loadRaw", "libRawFull", "LibRaw's full development plus the float conversion");
     ratio("loadRaw", "libRawHalfSize", "what a half-size preview decode would save");
     ratio("quickPictureJpeg", "loadJpeg", "DCT scaling against a full linear load");
+    ratio("demosaic", "loadRaw", "the demosaic's share of a RAW's load, on every core");
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ namespace {
 constexpr double kDetectionFaceWidth = 380;  // detection runs where faces are at most this wide
 constexpr double kLargePixels = 6'000'000;   // uncached inputs above this materialise their masks
 // A mask's graph holds a dozen working copies as large as what it renders at once: a wide mask
-// (a group's faces at twice the working size) is rendered a band of this many pixels at a time.
-constexpr double kMaskBandPixels = 2'000'000;
+// (a group's faces) is rendered a band of this many pixels at a time. Smaller bands would work
+// out more of the blurs' margins again for little less memory.
+constexpr double kMaskBandPixels = 1'000'000;
 // Mole spots at most this faint leave the mask black: its contrast step keeps only spots above
 // 0.8 / 3.3 after the line rejection, which only lowers them, and a blur, which cannot double them.
 constexpr float kFaintSpots = 0.1f;

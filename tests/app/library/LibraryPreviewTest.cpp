@@ -3,9 +3,11 @@
 
 #include "WaitFor.h"
 #include "io/Jpeg.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
+#include "library/PreviewEngine.h"
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
 #include "library/orchestration/MemoryTrim.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <numeric>
@@ -276,6 +279,88 @@ TEST_F(LibraryPreviewTest, LeavingTheEditorForTheGridLetsGoOfTheRenderStagesAtOn
 
     library->navigation()->backToProject();
     EXPECT_TRUE(stages.keys().empty());
+}
+
+// At full resolution a retouched portrait's detail is cut from the full render instead of running
+// the whole frame's retouch a second time; any other detail renders its own area at once.
+TEST_F(LibraryPreviewTest, AFullResolutionDetailOfARetouchedPortraitIsCutFromTheFullRender) {
+    const struct {
+        const char* name;
+        bool retouched;
+    } cases[] = {{"portrait.jpg", true}, {"plain.jpg", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PhotoRef photo = photoFile(c.name, 1, 2400, 1500);  // past the proxy's side: a detail is sharper
+        library->editTools()->setZoom(1.0);
+        library->navigation()->open(photo);
+        Rendering& rendering = *library->rendering();
+        const auto previewed = [&] {
+            return photo->status().kind == PhotoItem::Status::Kind::Ready && rendering.preview() &&
+                   !rendering.rendering();
+        };
+        ASSERT_TRUE(test::waitFor(previewed, 30000));
+        auto analysis = std::make_shared<PhotoAnalysis>();
+        analysis->faces.push_back({.bounds = {0.3, 0.3, 0.3, 0.3}});
+        photo->analysis = analysis;
+        EditSettings settings = EditSettings::neutral();
+        if (c.retouched) settings.beauty.skinSmooth = 0.6;
+        settings.basic.exposure = 0.3;
+        library->setSettings(settings, photo);
+        ASSERT_TRUE(test::waitFor(previewed, 30000));
+
+        bool ownDetail = false;
+        const auto watch = QObject::connect(&rendering, &Rendering::detailRenderingChanged,
+                                            [&] { ownDetail = ownDetail || rendering.detailRendering(); });
+        library->editTools()->setZoom(4.0);
+        rendering.setViewport(Rendering::Viewport{{0.25, 0.25, 0.5, 0.5}, double(photo->fullSize.width)});
+        rendering.scheduleDetail();
+        ASSERT_TRUE(test::waitFor(
+            [&] {
+                const auto& full = rendering.fullRender();
+                return rendering.detail() && full && full->id == photo->id;
+            },
+            60000));
+        QObject::disconnect(watch);
+        EXPECT_EQ(ownDetail, !c.retouched);
+        if (!c.retouched) continue;
+        const Bitmap& full = *rendering.fullRender()->image;
+        const Bitmap& detail = *rendering.detail()->image;
+        ASSERT_EQ(std::pair(detail.width, detail.height), std::pair(full.width / 2, full.height / 2));
+        const std::size_t rowBytes = std::size_t(detail.width) * 4;
+        for (int y = 0; y < detail.height; ++y)
+            ASSERT_EQ(
+                std::memcmp(detail.row(y), full.row(full.height / 4 + y) + std::size_t(full.width / 4) * 4, rowBytes),
+                0)
+                << "row " << y << " is the full render's";
+    }
+}
+
+// A full render's stages serve the next slider steps of its own photo only: switching photos in the
+// editor lets go of the last photo's, and keeps the new photo's and every other render's.
+TEST_F(LibraryPreviewTest, SwitchingPhotosLetsGoOfTheLastPhotosFullRenderStages) {
+    const PhotoRef first = photoFile("first.jpg"), second = photoFile("second.jpg");
+    StageCache& stages = library->rendering()->renderer().stages();
+    const auto opened = [&](const PhotoRef& photo) {
+        library->navigation()->open(photo);
+        return test::waitFor([&] {
+            return photo->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
+                   !library->rendering()->rendering();
+        });
+    };
+    ASSERT_TRUE(opened(first));
+    const Image pixels = Image::constant({1, 1, 1, 1}).cropped({0, 0, 8, 8});
+    const std::string firstFull = "full|" + first->url.string() + "|",
+                      secondFull = "full|" + second->url.string() + "|";
+    for (const std::string& key : {firstFull + "1", firstFull + "1|2", secondFull + "1", std::string("kept")})
+        stages.put(key, pixels);
+    ASSERT_TRUE(opened(second));
+    library->rendering()->previewEngine().waitUntilIdle();
+    const auto keys = stages.keys();
+    const auto kept = [&](const std::string& key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    EXPECT_FALSE(kept(firstFull + "1"));
+    EXPECT_FALSE(kept(firstFull + "1|2"));
+    EXPECT_TRUE(kept(secondFull + "1")) << "the photo now in the editor";
+    EXPECT_TRUE(kept("kept"));
 }
 
 }  // namespace

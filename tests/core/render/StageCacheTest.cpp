@@ -98,6 +98,18 @@ TEST(StageCache, ProductsAreHeldToHalfTheBudget) {
     EXPECT_EQ(cache.keys(), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(StageCache, DropsOnlyTheNamedEntriesProductsToo) {
+    StageCache cache;
+    cache.put("full|a.jpg|1", sized(100, 100));
+    cache.putProduct("full|a.jpg|masks", sized(100, 100));
+    cache.put("preview|7", sized(10, 10));
+    cache.put("full|b.jpg|1", sized(10, 10));
+    cache.dropIf([](std::string_view key) { return key.starts_with("full|a.jpg|"); });
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"preview|7", "full|b.jpg|1"}));
+    EXPECT_EQ(cache.totalCost(), 2 * 800) << "the dropped entries' bytes leave the sum";
+    EXPECT_FALSE(cache.get("full|a.jpg|masks"));
+}
+
 TEST(Keep, WithoutAKeyNothingHappens) {
     const EditRenderer renderer;
     test::MemHookLabels hook;

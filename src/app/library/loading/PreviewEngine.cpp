@@ -2,6 +2,8 @@
 
 #include "render/FlatRender.h"
 #include "render/stages/GPUGate.h"
+#include "util/ProcessMemory.h"
+#include "util/SpareMemory.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -19,6 +21,8 @@ namespace {
 constexpr double kBrokenBlackShare = 0.995;
 constexpr double kPhotoBlackShare = 0.9;
 constexpr double kFullResolution = 0.999;
+// Full renders keep their stages under keys of this start, one family per file.
+constexpr const char* kFullRenderKey = "full|";
 
 std::unique_ptr<QObject> mainThreadObject() {
     auto object = std::make_unique<QObject>();
@@ -190,6 +194,7 @@ void PreviewEngine::refineLater(Request request, PreviewCompletion completion, s
 std::optional<Image> PreviewEngine::fullImage(const std::filesystem::path& url) {
     std::lock_guard lock(m_cacheLock);
     if (m_fullCache && m_fullCache->first == url) return m_fullCache->second;
+    m_fullCache.reset();  // another file's decode would sit beside this one's
     const auto decoded = EditRenderer::load(url);
     if (!decoded) return std::nullopt;
     Image pixels = m_renderer.materialize(*decoded);
@@ -213,7 +218,13 @@ bool retouchesFaces(const PreviewEngine::DetailRequest& r) {
 }
 
 std::unique_lock<std::mutex> retouchTurn(std::mutex& lock, const PreviewEngine::DetailRequest& r) {
-    return retouchesFaces(r) ? std::unique_lock(lock) : std::unique_lock<std::mutex>();
+    if (!retouchesFaces(r)) return {};
+    std::unique_lock turn(lock);
+    // The retouch works in gigabytes of frames of its own sizes: the spare blocks kept for a plain
+    // photo's frames and the heap's free pages would mostly sit beside them.
+    spares::clear();
+    giveBackFreeMemory();
+    return turn;
 }
 
 }  // namespace
@@ -284,7 +295,8 @@ void PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
     const auto full = r.analysis && !stop.isStopped() ? fullImage(r.url) : std::nullopt;
     if (full) {
         const Image base = full->cropped(wholePixels(*full));
-        const Image rendered = m_renderer.render(base, *r.analysis, r.settings, r.background, "full|" + r.url.string());
+        const Image rendered =
+            m_renderer.render(base, *r.analysis, r.settings, r.background, kFullRenderKey + r.url.string());
         const Rect whole = rendered.extent().integral();
         if (!stop.isStopped()) image = stripPicture(rendered.cropped(whole));
         const Image unedited = m_renderer.crop(m_renderer.display(base, *r.analysis), r.settings.crop);
@@ -298,6 +310,18 @@ void PreviewEngine::releaseFullImage() {
     m_fullQueue.async([this] {
         std::lock_guard lock(m_cacheLock);
         m_fullCache.reset();
+    });
+}
+
+void PreviewEngine::releaseFullRendersBut(const std::filesystem::path& kept) {
+    m_fullQueue.async([this, kept] {
+        {
+            std::lock_guard lock(m_cacheLock);
+            if (m_fullCache && m_fullCache->first != kept) m_fullCache.reset();
+        }
+        const std::string keptKey = kFullRenderKey + kept.string() + "|";
+        m_renderer.stages().dropIf(
+            [&](std::string_view key) { return key.starts_with(kFullRenderKey) && !key.starts_with(keptKey); });
     });
 }
 

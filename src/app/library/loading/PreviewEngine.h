@@ -97,6 +97,9 @@ public:
     void waitUntilIdle();
     // Any thread. Drops the kept full-resolution decode once the full render under way is done.
     void releaseFullImage();
+    // Any thread. Drops the full-resolution decode and the render stages kept for full renders'
+    // next slider steps, of every file but `kept`: what the editor's next photo has no use for.
+    void releaseFullRendersBut(const std::filesystem::path& kept);
 
 private:
     struct PendingPreview {

@@ -3,6 +3,7 @@
 #include "camera/MainLoop.h"
 #include "library/Exports.h"
 #include "library/Navigation.h"
+#include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
 #include "library/PreviewEngine.h"
 #include "library/Rendering.h"
@@ -24,7 +25,10 @@ MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter) : m_par
         if (m_parts.navigation.viewMode() != ViewMode::Edit) leftEditor();
         activity();
     });
-    connect(&m_parts.selection, &SelectionState::currentSwitched, this, &MemoryTrim::activity);
+    connect(&m_parts.selection, &SelectionState::currentSwitched, this, [this] {
+        switchedPhoto();
+        activity();
+    });
     connect(&m_parts.loading, &PhotoLoading::currentLoaded, this, &MemoryTrim::activity);
     Rendering* rendering = &m_parts.rendering;
     for (const auto change : {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged,
@@ -71,6 +75,16 @@ void MemoryTrim::checkRest() {
 void MemoryTrim::leftEditor() {
     m_parts.rendering.previewEngine().releaseFullImage();
     m_parts.rendering.renderer().dropStageCache();
+    // What the editor's renders left free in the heaps would sit beside the export's frames; the
+    // spare blocks stay, the export reuses them. Off the main thread: it can take a while.
+    m_parts.loading.backgroundQueue().async([] { giveBackFreeMemory(); });
+}
+
+// A full-resolution decode and a full render's stages are of one photo: the next one would hold
+// its own beside them.
+void MemoryTrim::switchedPhoto() {
+    const PhotoRef current = m_parts.selection.current();
+    m_parts.rendering.previewEngine().releaseFullRendersBut(current ? current->url : std::filesystem::path());
 }
 
 void MemoryTrim::trim(bool inEditor) {

@@ -21,7 +21,8 @@ class SelectionState;
 // keeps, and outside the editor the zoomed render and the render stages kept for slider steps;
 // then the spare picture memory, and the heap's free pages go back to the system. Going home
 // from a project lets go of them at once; leaving the editor for the grid, of the full-resolution
-// decode and the render stages. Main thread only.
+// decode and the render stages; switching photos, of the last photo's full-resolution decode and
+// full-render stages. Main thread only.
 class MemoryTrim : public QObject {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ Q_SIGNALS:
 private:
     void activity();
     void leftEditor();
+    void switchedPhoto();
     void checkRest();
     bool busy() const;
 

@@ -31,8 +31,14 @@ constexpr double kDetailDelay = 0.35;
 constexpr double kCoveredDetailDelay = 0.05;  // the full render only needs cutting
 constexpr double kFullRenderDelay = 2.5;
 constexpr double kSharpEnough = 1.1;  // of the proxy's resolution
+constexpr double kFullResolution = 0.999;
 constexpr double kThumbnailBackgroundSide = 600;
 constexpr double kThumbnailEdge = ThumbnailStore::kQuickEdge;
+
+// Whether a render retouches faces: faces found and portrait settings not neutral.
+bool retouchesFaces(const PhotoAnalysis& analysis, const EditSettings& settings) {
+    return !analysis.faces.empty() && settings.beauty != EditSettings::neutral().beauty;
+}
 
 // An 8-bit sRGB picture of the whole image; none when it cannot be rendered.
 std::optional<RgbImage> srgbPicture(const EditRenderer& renderer, const Image& image) {
@@ -233,7 +239,9 @@ void Rendering::renderDetail() {
     if (!(need > kSharpEnough * proxyScale)) return drop();
 
     const RectD& v = m_viewport->rect;
-    if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings && m_fullRender->image) {
+    const bool fullRendered =
+        m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings && m_fullRender->image;
+    if (fullRendered) {
         const double w = m_fullRender->image->width, h = m_fullRender->image->height;
         const Rect cut =
             Rect{v.x * w, (1 - (v.y + v.height)) * h, v.width * w, v.height * h}.integral().intersected({0, 0, w, h});
@@ -259,15 +267,25 @@ void Rendering::renderDetail() {
             }
         }
     }
+    // At full resolution a portrait's retouch reads the whole face wherever the area lies, so a
+    // detail of its own would run the whole frame's retouch beside the full render's: it is cut
+    // from the full render (scheduled with this detail) instead. One already here that could not
+    // be cut leaves the detail to render its own area.
+    if (need >= kFullResolution && retouchesFaces(*item->analysis, settings) && !fullRendered && !m_fullRenderFailed)
+        return;
+    requestOwnDetail(*item, settings, std::min(need, 1.0));
+}
+
+void Rendering::requestOwnDetail(const PhotoItem& photo, const EditSettings& settings, double scale) {
     auto background = backgroundImage(settings, std::nullopt, [this] { renderDetail(); });
     if (!background.ready) return;
     m_detailRendering = true;
     Q_EMIT detailRenderingChanged();
-    PreviewEngine::DetailRequest request{item->url, item->analysis,      settings,      std::move(background.image),
-                                         v,         std::min(need, 1.0), m_previewToken};
+    PreviewEngine::DetailRequest request{photo.url,        photo.analysis, settings,      std::move(background.image),
+                                         m_viewport->rect, scale,          m_previewToken};
     QPointer<Rendering> self = this;
     m_previewEngine->requestDetail(
-        std::move(request), [self, id = item->id](Picture image, Picture before, RectD rect, Uuid token) {
+        std::move(request), [self, id = photo.id](Picture image, Picture before, RectD rect, Uuid token) {
             if (!self) return;
             const bool newest = token == self->m_previewToken;
             if (newest && self->m_detailRendering) {
@@ -282,6 +300,7 @@ void Rendering::renderDetail() {
 
 void Rendering::scheduleFullRender() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
+    m_fullRenderFailed = false;
     const PhotoRef item = m_parts.selection.current();
     if (!(m_parts.editTools.zoom() > kZoomedIn) || !item || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
@@ -294,7 +313,13 @@ void Rendering::scheduleFullRender() {
             item->url, item->analysis, settings, std::move(background.image), {0, 0, 1, 1}, 1.0, m_previewToken};
         QPointer<Rendering> self = this;
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
-            if (!self || !image || !self->isCurrent(item->id) || self->renderSettings(*item) != settings) return;
+            if (!self || !self->isCurrent(item->id) || self->renderSettings(*item) != settings) return;
+            self->m_fullRenderFailed = !image;
+            if (!image) {
+                // A detail waiting to be cut from it renders its own area instead.
+                if (self->m_parts.editTools.zoom() > kZoomedIn) self->renderDetail();
+                return;
+            }
             self->m_fullRender = FullRender{item->id, settings, std::move(image), std::move(before)};
             if (self->m_parts.editTools.zoom() > kZoomedIn) self->renderDetail();
         });

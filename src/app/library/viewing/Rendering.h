@@ -108,6 +108,8 @@ public:
     // source (the zoom self-test compares the two ways).
     void forgetFullRenderAndDetail();
     void renderDetail();
+    // The detail of the visible area rendered apart from the full render, at `scale` of full resolution.
+    void requestOwnDetail(const PhotoItem& photo, const EditSettings& settings, double scale);
     // A full-resolution render of the current photo 2.5 s after the last change, when zoomed.
     void scheduleFullRender();
     // Another photo became current: what was shown of the one before goes.
@@ -164,6 +166,7 @@ private:
     std::optional<Histogram> m_histogram;
     std::optional<FullRender> m_fullRender;
     std::shared_ptr<WorkItem> m_fullRenderWork;
+    bool m_fullRenderFailed = false;  // the last full render delivered no picture
     std::shared_ptr<WorkItem> m_detailWork;
     Uuid m_previewToken = Uuid::random();
     std::optional<Uuid> m_heldDetailToken;

@@ -81,6 +81,16 @@ void StageCache::drop() {
     m_entries.clear();
 }
 
+void StageCache::dropIf(const std::function<bool(std::string_view key)>& unwanted) {
+    std::list<Entry> dropped;  // freed after the lock: other renders need not wait for it
+    std::lock_guard lock(m_lock);
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        const auto next = std::next(it);
+        if (unwanted(it->key)) dropped.splice(dropped.end(), m_entries, it);
+        it = next;
+    }
+}
+
 std::vector<std::string> StageCache::keys() const {
     std::lock_guard lock(m_lock);
     std::vector<std::string> result;

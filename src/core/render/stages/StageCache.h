@@ -4,10 +4,12 @@
 #include "image/ImageStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -34,6 +36,8 @@ public:
     // The same for a product, after the oldest products while theirs is over half the budget.
     void putProduct(const std::string& key, const Image& image) override;
     void drop();
+    // Drops the entries whose keys `unwanted` names: renders no longer asked for.
+    void dropIf(const std::function<bool(std::string_view key)>& unwanted);
 
     std::int64_t budget() const { return m_budget; }
     // The keys, least recently used first.
