@@ -587,6 +587,13 @@ private:
         return key + "|search " + name + "|" + stageFingerprint(searched);
     }
 
+    // What the input of a pass is named by under `key`: the AI retouch and the prints of the
+    // passes before it, `upstream`.
+    static std::string passInputKey(const std::string& key, const SpotPass& pass, const std::vector<double>& upstream) {
+        const std::string name = pass.name.substr(1, pass.name.size() - 2);  // the name inside its bars
+        return key + "|input " + name + "|" + stageFingerprint(upstream);
+    }
+
     // The products kept under `from` kept under `to` as well.
     void alsoUnder(const std::string& from, const std::string& to) const {
         StageCache& cache = r.stages();
@@ -665,10 +672,17 @@ private:
                 if (m_key)
                     key = m_quick != Quick::none ? searchKey(*m_key, pass)
                                                  : *m_key + pass.name + stageFingerprint(upstream);
-                u = beauty::removeBlemishes(r, u, area.area, pass.pass, key);
+                // A quick step's search for a new threshold shares the products of the pass's
+                // input alone with the searches of the same input before it.
+                const std::optional<std::string> inputKey = m_key && m_quick != Quick::none
+                                                                ? std::optional(passInputKey(*m_key, pass, upstream))
+                                                                : std::nullopt;
+                u = beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
                 // An exact keyed render leaves its searches for the quick spot steps after it.
-                if (m_key && m_family && m_quick == Quick::none)
+                if (m_key && m_family && m_quick == Quick::none) {
                     alsoUnder(*key, searchKey(quickSpotsKey(*m_key), pass));
+                    alsoUnder(*key + "|env|", passInputKey(quickSpotsKey(*m_key), pass, upstream) + "|env|");
+                }
                 append(upstream, beauty::blemishPassPrint(pass.pass));
             }
             // Each face gets its own share of the fix.

@@ -149,7 +149,7 @@ Image bumps(const Image& image, const Image& lo, const Image& region, double r, 
 }
 
 Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
-                      const std::optional<std::string>& key) {
+                      const std::optional<std::string>& key, const std::optional<std::string>& inputKey) {
     if (renderMemHook) renderMemHook("blemishes");
     const Rect extent = image.extent();
     if (!(pass.faceWidth > 0) || extent.isEmpty() || extent.isInfinite()) return image;
@@ -282,18 +282,29 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // The healthy skin depends on the pass's input alone: a keyed pass keeps it for the next
     // step of its slider.
     ImageStore* store = key ? &renderer.stages() : nullptr;
-    const auto envKey =
-        key ? std::optional(*key + "|env|" + number(s) + "|" + number(rho) + "|" + rectText(maskR)) : std::nullopt;
-    const Image env =
-        key ? keptProduct(store, envKey,
-                          [&] {
-                              return k.sampled("blemishEnvelope", maskR, envelopeMargin,
-                                               {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}});
-                          })
-                  .clampedToExtent()
-            : held(k.sampled("blemishEnvelope", maskR, envelopeMargin,
-                             {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}),
-                   maskR);
+    const auto envName = [&](const std::string& under) {
+        return under + "|env|" + number(s) + "|" + number(rho) + "|" + rectText(maskR);
+    };
+    const auto envKey = key ? std::optional(envName(*key)) : std::nullopt;
+    // A search for a new threshold over an input an earlier search read takes that search's
+    // envelope: the threshold is no part of it.
+    const auto sharedEnvKey = key && inputKey ? std::optional(envName(*inputKey)) : std::nullopt;
+    if (sharedEnvKey && !store->get(*envKey))
+        if (const auto shared = store->get(*sharedEnvKey)) store->putProduct(*envKey, *shared);
+    const auto envelope = [&] {
+        return k.sampled("blemishEnvelope", maskR, envelopeMargin,
+                         {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}});
+    };
+    std::optional<Image> keptEnv;
+    if (key) {
+        bool made = false;
+        keptEnv = keptProduct(store, envKey, [&] {
+            made = true;
+            return envelope();
+        });
+        if (made && sharedEnvKey) store->putProduct(*sharedEnvKey, *keptEnv);
+    }
+    const Image env = keptEnv ? keptEnv->clampedToExtent() : held(envelope(), maskR);
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 

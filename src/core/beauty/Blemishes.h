@@ -34,8 +34,10 @@ struct BlemishPass {
 // The image with the spots inside `skin` removed; outside the spot mask its pixels are the
 // input's. With `within` the work stays near that rectangle, with the very same result. With a key the working and
 // full-size spot masks are kept in the stage cache under it. Reports "blemishes" through the memory hook once per call.
+// With a key, `inputKey` names the input alone: the healthy-skin envelope, which no threshold
+// changes, is shared under it by the searches of every threshold over that input.
 Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
-                      const std::optional<std::string>& key);
+                      const std::optional<std::string>& key, const std::optional<std::string>& inputKey = std::nullopt);
 
 // Everything of the pass's settings its result depends on besides its input and the face width:
 // the threshold step and the blend its amount gives, the detection size and the kind of spot.

@@ -414,6 +414,28 @@ TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFol
     EXPECT_FALSE(dragged.lastRenderApproximate());
 }
 
+// A quick step whose first pass's threshold steps searches again, but over the very input the
+// exact render searched: it takes that search's healthy-skin envelope instead of working it out.
+TEST(BeautyPass, ANewThresholdInAQuickStepReusesTheEnvelopeOfItsInput) {
+    Portrait p;
+    const Rect extent = enlargeToAMegapixel(p);
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    BeautySettings& s = edit.beauty;
+    s.blemish = 0.6, s.skinSmooth = 0.5;
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    s.blemish = 0.66;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
+    std::vector<const Node*> envelopes;
+    for (const std::string& k : dragged.stages().keys())
+        if (k.find("|search spots|") != std::string::npos && k.find("|env|") != std::string::npos)
+            envelopes.push_back(dragged.stages().get(k)->node());
+    ASSERT_EQ(envelopes.size(), 2u);  // the exact render's threshold and the new one
+    EXPECT_EQ(envelopes[0], envelopes[1]);
+}
+
 // A drag of the blemish slider: its quick steps carry the skin stage's change in the exact render
 // before them instead of running the stage again, and each pass's spot search is found once for
 // its own threshold, whatever the blends and the passes before it do: the exact render's searches
