@@ -34,6 +34,14 @@ protected:
                           {{"Exif.Image.Orientation", std::to_string(orientation)}});
         return addPhoto(name);
     }
+    // Opens the photo in the editor; true once it is loaded and its preview rendered.
+    bool opened(const PhotoRef& photo) {
+        library->navigation()->open(photo);
+        return test::waitFor([&] {
+            return photo->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
+                   !library->rendering()->rendering();
+        });
+    }
     static double meanLevel(const RgbImage& picture) {
         return std::accumulate(picture.pixels.begin(), picture.pixels.end(), 0.0) / double(picture.pixels.size());
     }
@@ -264,13 +272,6 @@ TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLets
 TEST_F(LibraryPreviewTest, LeavingTheEditorForTheGridLetsGoOfTheRenderStagesAtOnce) {
     const PhotoRef first = photoFile("first.jpg"), second = photoFile("second.jpg");
     const StageCache& stages = library->rendering()->renderer().stages();
-    const auto opened = [&](const PhotoRef& photo) {
-        library->navigation()->open(photo);
-        return test::waitFor([&] {
-            return photo->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
-                   !library->rendering()->rendering();
-        });
-    };
     ASSERT_TRUE(opened(first));
     library->rendering()->renderer().stages().put("kept", Image::constant({1, 1, 1, 1}).cropped({0, 0, 8, 8}));
     ASSERT_TRUE(opened(second));
@@ -340,13 +341,6 @@ TEST_F(LibraryPreviewTest, AFullResolutionDetailOfARetouchedPortraitIsCutFromThe
 TEST_F(LibraryPreviewTest, SwitchingPhotosLetsGoOfTheLastPhotosFullRenderStages) {
     const PhotoRef first = photoFile("first.jpg"), second = photoFile("second.jpg");
     StageCache& stages = library->rendering()->renderer().stages();
-    const auto opened = [&](const PhotoRef& photo) {
-        library->navigation()->open(photo);
-        return test::waitFor([&] {
-            return photo->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
-                   !library->rendering()->rendering();
-        });
-    };
     ASSERT_TRUE(opened(first));
     const Image pixels = Image::constant({1, 1, 1, 1}).cropped({0, 0, 8, 8});
     const std::string firstFull = "full|" + first->url.string() + "|",
