@@ -6,10 +6,11 @@
 // the step's resident keeps to, the step's time and what the spare blocks, thumbnails, decoded
 // photos, render stages and the allocator's free pages hold.
 //
-//   velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB]
+//   velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB] [--cache-budget MB]
 //
 // --idle-seconds is how long the library rests before it lets go of its working memory (10 s unless
-// given); --stop-above ends the run once the process holds that much (8000 MB unless given).
+// given); --stop-above ends the run once the process holds that much (8000 MB unless given);
+// --cache-budget is what the library's caches may hold together (a share of the machine unless given).
 // The photos are written once into the temporary folder and reused by later runs. The RAW is the
 // one bench/compare-peers fetches (IMG_5952.CR2 in its cache); without it the project has JPEGs only.
 
@@ -30,6 +31,7 @@
 #include "library/orchestration/MemoryTrim.h"
 #include "render/EditRenderer.h"
 #include "render/kernels/KernelLibrary.h"
+#include "util/CacheBudget.h"
 #include "util/ProcessMemory.h"
 #include "util/SpareMemory.h"
 
@@ -259,12 +261,13 @@ bool openInEditor(Library& library, const PhotoRef& photo, bool zoomed) {
     });
 }
 
-int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
+int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB, std::optional<CacheBudget> cacheBudget) {
     const MemoryGuard guard(stopAboveMB);
     StepReport report;
     report.step("start");
     LibraryOptions options;
     options.trimWhenIdleAfter = std::chrono::seconds(idleSeconds);
+    options.cacheBudget = cacheBudget;
     const test::TestLibrary held = test::makeTestLibrary(options);
     Library& library = *held;
     report.holders = [&] {
@@ -339,6 +342,7 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
 
     std::printf("idle after the hour: %lld MB resident (goal at most %lld MB)\n", report.resident(), kIdleGoalMB);
     std::printf("peak over the hour: %lld MB (goal at most %lld MB)\n", report.peak(), kPeakGoalMB);
+    std::printf("cache budget: %zu MB\n", library.memoryTrim()->budget().totalBytes >> 20);
     return 0;
 }
 
@@ -347,6 +351,7 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
 int main(int argc, char** argv) {
     int count = 200, idleSeconds = 10;
     long long stopAboveMB = 8000;
+    std::optional<CacheBudget> cacheBudget;
     std::optional<fs::path> raw =
         fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/root") / ".cache/velmora-compare-peers/IMG_5952.CR2";
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -355,7 +360,12 @@ int main(int argc, char** argv) {
         else if (flag == "--raw") raw = fs::absolute(argv[i + 1]);
         else if (flag == "--idle-seconds") idleSeconds = std::max(0, std::atoi(argv[i + 1]));
         else if (flag == "--stop-above") stopAboveMB = std::max(1, std::atoi(argv[i + 1]));
-        else return fail("usage: velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB]");
+        else if (flag == "--cache-budget")
+            cacheBudget = CacheBudget{std::size_t(std::max(0, std::atoi(argv[i + 1]))) << 20};
+        else
+            return fail(
+                "usage: velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB] "
+                "[--cache-budget MB]");
     }
     if (raw && !fs::exists(*raw)) {
         std::fprintf(stderr, "no RAW at %s: the project has JPEGs only\n", raw->c_str());
@@ -380,7 +390,7 @@ int main(int argc, char** argv) {
     keepFreedMemoryForReuse();
     installKernelLibrary();
     QCoreApplication application(argc, argv);
-    const int status = runHour(*folder, idleSeconds, stopAboveMB);
+    const int status = runHour(*folder, idleSeconds, stopAboveMB, cacheBudget);
     fs::remove_all(home, ignored);
     return status;
 }

@@ -22,6 +22,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/StandardDefaults.h"
+#include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
@@ -33,6 +34,7 @@
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
+#include "util/ProcessMemory.h"
 
 #include <QPointer>
 
@@ -252,8 +254,10 @@ Library::Library(Options options, QObject* parent)
     });
     m_uploads->setExports(*m_exports);
     m_memoryTrim = std::make_unique<MemoryTrim>(
-        MemoryTrim::Parts{*m_navigation, *m_selectionState, *m_loading, *m_rendering, *m_exports, m_loop},
-        m_options.trimWhenIdleAfter);
+        MemoryTrim::Parts{*m_navigation, *m_selectionState, *m_loading, *m_rendering, *m_exports, m_loop,
+                          ThumbnailStore::shared()},
+        m_options.trimWhenIdleAfter,
+        m_options.cacheBudget.value_or(CacheBudget::forMachine(machineMemory().value_or(0))));
     m_cameraUse = std::make_unique<CameraUse>(
         CameraUse::Parts{
             .catalog = m_catalog,

@@ -123,6 +123,19 @@ public:
         m_bytes = 0;
     }
 
+    void trimTo(std::size_t bytes) {
+        std::vector<Block> freed;  // released outside the lock
+        std::lock_guard lock(m_lock);
+        std::size_t oldest = 0;
+        while (m_bytes > bytes && oldest < m_blocks.size()) {
+            m_bytes -= m_blocks[oldest].bytes;
+            ++oldest;
+        }
+        freed.insert(freed.end(), std::make_move_iterator(m_blocks.begin()),
+                     std::make_move_iterator(m_blocks.begin() + std::ptrdiff_t(oldest)));
+        m_blocks.erase(m_blocks.begin(), m_blocks.begin() + std::ptrdiff_t(oldest));
+    }
+
 private:
     std::mutex m_lock;
     std::vector<Block> m_blocks;
@@ -185,6 +198,8 @@ void put(Block block) { Shelf::shared().put(std::move(block)); }
 std::size_t bytes() { return Shelf::shared().bytes(); }
 
 void clear() { Shelf::shared().clear(); }
+
+void trimTo(std::size_t bytes) { Shelf::shared().trimTo(bytes); }
 
 Held release(Block block) noexcept {
     const std::size_t mapped = block.data.get_deleter().mapped;

@@ -62,6 +62,8 @@ void put(Held held);
 std::size_t bytes();
 // Frees every spare block now, for a known start in tests and benchmarks.
 void clear();
+// Frees the oldest spare blocks until at most `bytes` are kept.
+void trimTo(std::size_t bytes);
 
 // A block that goes back to the spares when dropped: the memory of a long-lived buffer.
 class Lent {

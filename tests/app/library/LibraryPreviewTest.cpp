@@ -216,6 +216,41 @@ TEST_F(LibraryPreviewTest, PastTheLoadedBytesTheLeastRecentlyUsedUnprotectedPhot
     EXPECT_EQ(library->loading()->loadedOrder(), (std::vector<Uuid>{photos[0]->id, photos[4]->id, photos[1]->id}));
 }
 
+// The caches keep within one budget: once the editor's photo is loaded and shown, decoded photos
+// past it go (the least recently used first) although their own bound has room for them, and the
+// photo on screen stays however small the budget.
+TEST_F(LibraryPreviewTest, PastTheCacheBudgetDecodedPhotosGoButTheOneOnScreen) {
+    const PhotoRef measured = photoFile("measured.jpg");
+    bool done = false;
+    library->loading()->ensureLoaded(measured, true, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }, 60000));
+    const std::size_t one = PhotoLoading::loadedBytesOf(*measured);
+
+    const struct {
+        std::size_t budget;
+        std::size_t kept;
+        const char* why;
+    } cases[] = {
+        {std::size_t(1) << 30, 4, "a budget with room keeps them all"},
+        {0, 1, "no room: only the photo on screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LibraryOptions options = fastOptions();
+        options.cacheBudget = CacheBudget{c.budget};
+        options.loadedPhotoBytes = 16 * one;
+        library = makeLibrary(options);
+        std::vector<PhotoRef> photos;
+        for (int i = 0; i < 4; ++i) photos.push_back(photoFile("c" + std::to_string(i) + ".jpg"));
+        int loaded = 0;
+        for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
+        ASSERT_TRUE(test::waitFor([&] { return loaded == 4; }, 60000));
+        ASSERT_TRUE(opened(photos[2]));
+        EXPECT_EQ(library->loading()->loadedOrder().size(), c.kept);
+        EXPECT_TRUE(photos[2]->proxy) << "the photo on screen stays";
+    }
+}
+
 // Resting, the app lets go of every decoded photo but the one the editor shows, once nothing has
 // happened for the whole span; going home from the project lets go of that one too, at once.
 TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLetsGoOfIt) {

@@ -295,6 +295,19 @@ TEST(ThumbnailMemory, KeepsTheMostRecentlyUsedWithinItsBudget) {
     EXPECT_EQ(memory.bytes(), one);
 }
 
+TEST(ThumbnailMemory, TrimmingLetsTheLeastRecentlyUsedGo) {
+    const std::size_t one = ThumbnailMemory::bytesOf(RgbImage(10, 10));
+    ThumbnailMemory memory(10 * one);
+    for (const char* key : {"a", "b", "c"}) memory.insert(key, std::make_shared<const RgbImage>(RgbImage(10, 10)));
+    ASSERT_TRUE(memory.find("a"));
+    memory.trimTo(2 * one);
+    EXPECT_FALSE(memory.find("b")) << "the least recently used went";
+    EXPECT_TRUE(memory.find("a") && memory.find("c"));
+    memory.trimTo(0);
+    EXPECT_EQ(memory.count(), 0u);
+    EXPECT_EQ(memory.bytes(), 0u);
+}
+
 TEST(ThumbnailStore, CacheFilesAreWrittenWholeButNotFlushed) {
     // The write path is the atomic one without the flush; what can be checked here is that the
     // file is complete and no temporary is left beside it.

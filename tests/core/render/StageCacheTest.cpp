@@ -67,6 +67,30 @@ TEST(StageCache, AHitProtectsItsEntry) {
     EXPECT_TRUE(cache.keys().empty());
 }
 
+// Trimmed to make room for other caches: stage results go oldest first, then products, and the
+// newest entry stays.
+TEST(StageCache, TrimmingLetsResultsGoBeforeProductsAndKeepsTheNewest) {
+    const struct {
+        std::int64_t entries;  // the bound, in entries of 800 bytes
+        std::vector<std::string> kept;
+        const char* why;
+    } cases[] = {
+        {4, {"masks", "a", "b", "c"}, "within the bound nothing goes"},
+        {3, {"masks", "b", "c"}, "the oldest stage result first"},
+        {2, {"masks", "c"}, "every older stage result before a product"},
+        {1, {"c"}, "then the products"},
+        {0, {"c"}, "the newest entry stays"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        StageCache cache;
+        cache.putProduct("masks", sized(10, 10));  // 800 bytes each
+        for (const char* key : {"a", "b", "c"}) cache.put(key, sized(10, 10));
+        cache.trimTo(c.entries * 800);
+        EXPECT_EQ(cache.keys(), c.kept);
+    }
+}
+
 // Every slider step adds stage results; the photo's products, read only by some steps, must not
 // be pushed out behind them.
 TEST(StageCache, StageResultsGoBeforeProducts) {

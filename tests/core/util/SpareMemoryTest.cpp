@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -20,6 +21,22 @@ TEST(SpareMemory, TheBoundFollowsTheMachineWithinItsLimits) {
     } cases[] = {{0, 256 * kMB},        {4 * kGB, 256 * kMB},   {8 * kGB, 256 * kMB},   {16 * kGB, 512 * kMB},
                  {24 * kGB, 768 * kMB}, {32 * kGB, 1024 * kMB}, {256 * kGB, 1024 * kMB}};
     for (const auto& c : cases) EXPECT_EQ(spares::maxBytesFor(c.machine), c.bound) << c.machine / kGB << " GB";
+}
+
+TEST(SpareMemory, TrimmingFreesTheOldestBlocksFirst) {
+    spares::clear();
+    // Taken all at once: a block taken after another was put back would take in its pages.
+    std::vector<spares::Block> blocks;
+    for (const std::size_t megabytes : {2, 3, 4}) blocks.push_back(spares::takeOrAllocate(megabytes * kMB));
+    for (spares::Block& block : blocks) spares::put(std::move(block));
+    ASSERT_EQ(spares::bytes(), 9 * kMB);
+    spares::trimTo(9 * kMB);
+    EXPECT_EQ(spares::bytes(), 9 * kMB) << "within the bound nothing goes";
+    spares::trimTo(9 * kMB - 1);
+    EXPECT_EQ(spares::bytes(), 7 * kMB) << "only the oldest, of 2 MB, went";
+    EXPECT_EQ(spares::take(2 * kMB).bytes, 3 * kMB) << "the smallest left fits a 2 MB request";
+    spares::trimTo(0);
+    EXPECT_EQ(spares::bytes(), 0u);
 }
 
 TEST(SpareMemory, ARequestNoSpareFitsGrowsTheLargestSmallerOneKeepingItsBytes) {

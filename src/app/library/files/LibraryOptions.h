@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/TrialShots.h"
+#include "util/CacheBudget.h"
 #include "util/Date.h"
 #include "util/FileOps.h"
 
@@ -59,6 +60,8 @@ struct LibraryOptions {
     std::chrono::milliseconds uploadRefreshWindow{4000};
     // What the decoded photos may hold together; none: a share of the machine's memory.
     std::optional<std::size_t> loadedPhotoBytes;
+    // What the caches may hold together; none: a share of the machine's memory.
+    std::optional<CacheBudget> cacheBudget;
     // After this long without loads, renders or exports the app lets go of its working memory.
     std::chrono::milliseconds trimWhenIdleAfter = std::chrono::seconds(30);
 };

@@ -27,6 +27,11 @@ void ThumbnailMemory::erase(const std::string& key) {
     if (const auto found = m_entries.find(key); found != m_entries.end()) eraseLocked(found->second);
 }
 
+void ThumbnailMemory::trimTo(std::size_t bytes) {
+    std::lock_guard lock(m_mutex);
+    while (m_bytes > bytes && !m_order.empty()) eraseLocked(std::prev(m_order.end()));
+}
+
 void ThumbnailMemory::eraseLocked(std::list<Entry>::iterator entry) {
     m_bytes -= entry->bytes;
     m_entries.erase(entry->key);

@@ -23,6 +23,8 @@ public:
     // A picture larger than the whole budget is not kept.
     void insert(const std::string& key, Thumbnail picture);
     void erase(const std::string& key);
+    // Lets the least recently used go until at most `bytes` are held.
+    void trimTo(std::size_t bytes);
 
     std::size_t bytes() const;
     std::size_t count() const;

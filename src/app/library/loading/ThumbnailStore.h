@@ -84,6 +84,8 @@ public:
     void waitUntilIdle() { m_queue.waitUntilIdle(); }
 
     const ThumbnailMemory& memory() const { return m_memory; }
+    // The pictures in memory, least recently used first, until at most `bytes` are held.
+    void trimMemoryTo(std::size_t bytes) { m_memory.trimTo(bytes); }
     // Source files decoded so far (each costs far more than reading a cache file).
     int sourceDecodes() const { return m_sourceDecodes.load(); }
 

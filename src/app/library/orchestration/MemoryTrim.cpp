@@ -8,6 +8,8 @@
 #include "library/PreviewEngine.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "library/ThumbnailStore.h"
+#include "render/EditRenderer.h"
 #include "util/ProcessMemory.h"
 #include "util/SpareMemory.h"
 
@@ -15,7 +17,18 @@
 
 namespace velmora {
 
-MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter) : m_parts(parts), m_idleAfter(idleAfter) {
+namespace {
+
+// What an export of two photos in flight works in: each a 24 MP frame decoded and rendered in
+// half-float RGBA.
+constexpr std::size_t kExportWorkingBytes = std::size_t(2 * 2 * 24'000'000) * 8;
+// The thumbnails a full grid screen shows stay (ThumbnailStore's smallest memory).
+constexpr std::size_t kThumbnailsKept = std::size_t(64) << 20;
+
+}  // namespace
+
+MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter, CacheBudget budget)
+    : m_parts(parts), m_idleAfter(idleAfter), m_budget(budget) {
     const Navigation* navigation = &m_parts.navigation;
     connect(navigation, &Navigation::screenChanged, this, [this] {
         if (m_parts.navigation.screen() == Screen::Home) trim(false);
@@ -29,13 +42,68 @@ MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter) : m_par
         switchedPhoto();
         activity();
     });
-    connect(&m_parts.loading, &PhotoLoading::currentLoaded, this, &MemoryTrim::activity);
+    connect(&m_parts.loading, &PhotoLoading::currentLoaded, this, [this] {
+        keepWithinBudget();
+        activity();
+    });
     Rendering* rendering = &m_parts.rendering;
     for (const auto change : {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged,
                               &Rendering::thumbnailsPendingChanged})
         connect(rendering, change, this, &MemoryTrim::activity);
-    connect(&m_parts.exports, &Exports::exportJobsChanged, this, &MemoryTrim::activity);
+    connect(rendering, &Rendering::previewChanged, this, [this] { keepWithinBudget(); });
+    connect(rendering, &Rendering::fullRenderStarting, this,
+            [this](std::size_t workingBytes) { keepWithinBudget(workingBytes); });
+    connect(&m_parts.exports, &Exports::exportJobsChanged, this, [this] {
+        const bool exporting = !m_parts.exports.exportJobs().empty();
+        if (exporting && !m_exporting) keepWithinBudget(kExportWorkingBytes);
+        m_exporting = exporting;
+        activity();
+    });
     activity();
+}
+
+std::array<std::size_t, MemoryTrim::kCacheKinds> MemoryTrim::heldBytes() const {
+    std::array<std::size_t, kCacheKinds> held{};
+    held[DecodedPhotos] = m_parts.loading.loadedBytes();
+    held[RenderStages] = std::size_t(std::max<std::int64_t>(0, m_parts.rendering.renderer().stages().totalCost()));
+    held[FullRenders] = m_parts.rendering.fullRenderAndDetailBytes();
+    held[Thumbnails] = m_parts.thumbnails.memory().bytes();
+    held[SpareBlocks] = spares::bytes();
+    return held;
+}
+
+std::size_t MemoryTrim::keepWithinBudget(std::size_t workingBytes) {
+    const auto held = heldBytes();
+    const std::int64_t now = m_parts.loop.now().time_since_epoch().count();
+    std::vector<CacheBudget::Cache> caches(kCacheKinds);
+    for (std::size_t i = 0; i < kCacheKinds; ++i) {
+        if (held[i] != m_lastSeen[i].bytes) m_lastSeen[i] = {held[i], now};  // it changed: it was used
+        caches[i] = {held[i], 0, m_lastSeen[i].lastUsed};
+    }
+    caches[DecodedPhotos].keptAtLeast = m_parts.loading.keptLoadedBytes();
+    // The editor's zoom cuts its details from the full render; elsewhere nothing shows them.
+    if (m_parts.navigation.viewMode() == ViewMode::Edit) caches[FullRenders].keptAtLeast = held[FullRenders];
+    caches[Thumbnails].keptAtLeast = std::min(held[Thumbnails], kThumbnailsKept);
+    caches[SpareBlocks].lendsToWork = true;
+
+    const CacheBudget::Plan plan = m_budget.plan(caches, workingBytes);
+    const auto gives = [&](std::size_t kind) { return plan.keep[kind] < held[kind]; };
+    if (gives(DecodedPhotos)) m_parts.loading.unloadDownTo(plan.keep[DecodedPhotos]);
+    if (gives(RenderStages)) m_parts.rendering.renderer().stages().trimTo(std::int64_t(plan.keep[RenderStages]));
+    if (gives(FullRenders)) m_parts.rendering.forgetFullRenderAndDetail();
+    if (gives(Thumbnails)) m_parts.thumbnails.trimMemoryTo(plan.keep[Thumbnails]);
+    // Freed stage images come back as spare blocks, so the spares are trimmed after them. Off the
+    // main thread: handing pages back can take a while.
+    if (gives(SpareBlocks))
+        m_parts.loading.backgroundQueue().async([keep = plan.keep[SpareBlocks]] {
+            spares::trimTo(keep);
+            giveBackFreeMemory();
+        });
+    // What a trim left is no use: the next look compares with it (the spares' trim is on its way).
+    const auto after = heldBytes();
+    for (std::size_t i = 0; i < kCacheKinds; ++i) m_lastSeen[i].bytes = after[i];
+    m_lastSeen[SpareBlocks].bytes = std::min(after[SpareBlocks], plan.keep[SpareBlocks]);
+    return plan.granted;
 }
 
 // One check at a time is pending; it looks again for the rest of the span when work came meanwhile,
@@ -85,6 +153,9 @@ void MemoryTrim::leftEditor() {
 void MemoryTrim::switchedPhoto() {
     const PhotoRef current = m_parts.selection.current();
     m_parts.rendering.previewEngine().releaseFullRendersBut(current ? current->url : std::filesystem::path());
+    // The last photo's renders left their working memory free in the heaps, where it would sit
+    // through the whole editor walk. Off the main thread: it can take a while.
+    m_parts.loading.backgroundQueue().async([] { giveBackFreeMemory(); });
 }
 
 void MemoryTrim::trim(bool inEditor) {

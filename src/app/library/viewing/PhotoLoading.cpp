@@ -233,6 +233,29 @@ void PhotoLoading::touch(const PhotoRef& photo) {
     }
 }
 
+void PhotoLoading::unloadDownTo(std::size_t bytes) {
+    std::size_t held = loadedBytes();
+    for (auto it = m_loadedOrder.begin(); held > bytes && it != m_loadedOrder.end();) {
+        if (*it == m_selection.currentID() || m_loadCallbacks.contains(*it)) {
+            ++it;
+            continue;
+        }
+        if (const PhotoRef photo = m_catalog.photo(*it)) {
+            held -= std::min(held, loadedBytesOf(*photo));
+            photo->unload();
+        }
+        it = m_loadedOrder.erase(it);
+    }
+}
+
+std::size_t PhotoLoading::keptLoadedBytes() const {
+    std::size_t bytes = 0;
+    for (const Uuid& id : m_loadedOrder)
+        if (id == m_selection.currentID() || m_loadCallbacks.contains(id))
+            if (const PhotoRef photo = m_catalog.photo(id)) bytes += loadedBytesOf(*photo);
+    return bytes;
+}
+
 void PhotoLoading::unloadAllBut(const std::optional<Uuid>& kept) {
     std::erase_if(m_loadedOrder, [&](const Uuid& id) {
         if (id == kept || m_loadCallbacks.contains(id)) return false;

@@ -72,6 +72,11 @@ public:
     void forgetLoaded() { m_loadedOrder.clear(); }
     // Unloads every loaded photo but `kept` and those someone waits for.
     void unloadAllBut(const std::optional<Uuid>& kept);
+    // Unloads the least recently used photos, but the current one and those someone waits for,
+    // until the loaded photos hold at most `bytes`.
+    void unloadDownTo(std::size_t bytes);
+    // What the current photo and the photos someone waits for hold: unloadDownTo keeps them.
+    std::size_t keptLoadedBytes() const;
     // Whether a load of the library's own is running or waiting.
     bool loadsUnderWay() const {
         return !m_loadsInFlight.empty() || !m_urgentWaiting.empty() || !m_loadWaiting.empty();

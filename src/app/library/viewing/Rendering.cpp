@@ -40,6 +40,14 @@ bool retouchesFaces(const PhotoAnalysis& analysis, const EditSettings& settings)
     return !analysis.faces.empty() && settings.beauty != EditSettings::neutral().beauty;
 }
 
+// What a full-resolution render works in: the decoded frame and the render's own in half-float
+// RGBA, and for a face retouch several full-size layers more (its bands, masks and strengths).
+std::size_t fullRenderWorkingBytes(const PhotoItem& item, const EditSettings& settings) {
+    const double frame = std::max(0.0, item.fullSize.width * item.fullSize.height * 8);
+    const bool retouch = item.analysis && retouchesFaces(*item.analysis, settings);
+    return std::size_t(frame * (retouch ? 8 : 2));
+}
+
 // An 8-bit sRGB picture of the whole image; none when it cannot be rendered.
 std::optional<RgbImage> srgbPicture(const EditRenderer& renderer, const Image& image) {
     const Rect e = image.extent();
@@ -84,6 +92,16 @@ void Rendering::forgetFullRenderAndDetail() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
     m_fullRender.reset();
     setDetail(std::nullopt);
+}
+
+std::size_t Rendering::fullRenderAndDetailBytes() const {
+    const auto bytesOf = [](const Picture& picture) {
+        return picture ? picture->rowBytes * std::size_t(std::max(picture->height, 0)) : 0;
+    };
+    std::size_t bytes = 0;
+    if (m_fullRender) bytes += bytesOf(m_fullRender->image) + bytesOf(m_fullRender->before);
+    if (m_detail) bytes += bytesOf(m_detail->image) + bytesOf(m_detail->before);
+    return bytes;
 }
 
 EditSettings Rendering::renderSettings(const PhotoItem& item) const {
@@ -311,6 +329,7 @@ void Rendering::scheduleFullRender() {
         if (!background.ready) return;
         PreviewEngine::DetailRequest request{
             item->url, item->analysis, settings, std::move(background.image), {0, 0, 1, 1}, 1.0, m_previewToken};
+        Q_EMIT fullRenderStarting(fullRenderWorkingBytes(*item, settings));
         QPointer<Rendering> self = this;
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
             if (!self || !self->isCurrent(item->id) || self->renderSettings(*item) != settings) return;

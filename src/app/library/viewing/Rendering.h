@@ -107,6 +107,8 @@ public:
     // Drops the kept full render and the detail, so the next detail renders its area from the
     // source (the zoom self-test compares the two ways).
     void forgetFullRenderAndDetail();
+    // The bytes of the kept full render and detail pictures.
+    std::size_t fullRenderAndDetailBytes() const;
     void renderDetail();
     // The detail of the visible area rendered apart from the full render, at `scale` of full resolution.
     void requestOwnDetail(const PhotoItem& photo, const EditSettings& settings, double scale);
@@ -137,6 +139,9 @@ Q_SIGNALS:
     void histogramChanged();
     void viewportChanged();
     void thumbnailsPendingChanged();
+    // A full-resolution render is about to start; it works in about `workingBytes` (connected
+    // directly, so the caches can give back before it runs).
+    void fullRenderStarting(std::size_t workingBytes);
     // A new preview was asked for; the mask overlay drawn over it follows.
     void maskOverlayWanted();
     // A new preview image came; the overlays drawn from it follow.

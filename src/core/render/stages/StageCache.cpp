@@ -76,6 +76,17 @@ void StageCache::add(const std::string& key, const Image& image, bool product) {
     }
 }
 
+void StageCache::trimTo(std::int64_t bytes) {
+    std::list<Entry> dropped;  // freed after the lock: other renders need not wait for it
+    std::lock_guard lock(m_lock);
+    while (!m_entries.empty() && summedCost(m_entries) > bytes) {
+        auto it = oldest(m_entries, [](const Entry& e) { return !e.product; });
+        if (it == m_entries.end()) it = oldest(m_entries, [](const Entry& e) { return e.product; });
+        if (it == m_entries.end()) break;
+        dropped.splice(dropped.end(), m_entries, it);
+    }
+}
+
 void StageCache::drop() {
     std::lock_guard lock(m_lock);
     m_entries.clear();

@@ -36,6 +36,9 @@ public:
     // The same for a product, after the oldest products while theirs is over half the budget.
     void putProduct(const std::string& key, const Image& image) override;
     void drop();
+    // Evicts the oldest entries until the costs sum to at most `bytes`, stage results before products;
+    // the newest entry stays.
+    void trimTo(std::int64_t bytes);
     // Drops the entries whose keys `unwanted` names: renders no longer asked for.
     void dropIf(const std::function<bool(std::string_view key)>& unwanted);
 
