@@ -20,7 +20,7 @@ struct ExportBitmap {
     int height = 0;
     int channels = 4;
     int bytesPerSample = 1;
-    PictureBytes pixels;
+    UnsetPictureBytes pixels;  // every row is written before it is read
     // JPEG only: the rows encoded as they are made; reads `pixels`, so it goes first.
     std::unique_ptr<jpeg::RowEncoder> encoding;
     std::vector<std::uint8_t> iccProfile;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -112,11 +113,34 @@ struct Allocator {
     }
 };
 
+// The same memory for a buffer whose every value is written before it is read: growing it leaves
+// the new values unset, where a vector's resize would first write a zero into each of them.
+template <class T>
+struct UnsetAllocator : Allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 }  // namespace velmora::spares
 
 namespace velmora {
 
 // A picture's samples: see spares::Allocator.
 using PictureBytes = std::vector<std::uint8_t, spares::Allocator<std::uint8_t>>;
+// A picture's samples that its maker writes in full: see spares::UnsetAllocator.
+using UnsetPictureBytes = std::vector<std::uint8_t, spares::UnsetAllocator<std::uint8_t>>;
 
 }  // namespace velmora
