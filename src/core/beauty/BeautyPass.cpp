@@ -663,7 +663,19 @@ private:
             // Keyed, it is a product of the input, which no spot slider changes.
             std::optional<std::string> areaName;
             if (m_inputKey) areaName = "spot area|" + *m_inputKey + "|" + stageFingerprint(aiPrint(s));
-            if (area.bounds) area.area = v.masks->held(area.area, *area.bounds, areaName);
+            // Unkeyed, the first pass works out what reads its input alone (its working copy and
+            // envelope) while the area is rendered beside it.
+            std::optional<BesideWork<Image>> areaBeside;
+            if (area.bounds && !m_key)
+                areaBeside.emplace([&] { return v.masks->held(area.area, *area.bounds, areaName); });
+            else if (area.bounds) area.area = v.masks->held(area.area, *area.bounds, areaName);
+            const auto heldArea = [&] {
+                if (areaBeside) {
+                    area.area = areaBeside->get();
+                    areaBeside.reset();
+                }
+                return area.area;
+            };
             note("beauty spot area");
             // A pass's kept products are named by everything its input depends on: the AI
             // retouch and the prints of the passes before it.
@@ -683,7 +695,9 @@ private:
                 const std::optional<std::string> inputKey = m_key && m_quick != Quick::none
                                                                 ? std::optional(passInputKey(*m_key, pass, upstream))
                                                                 : std::nullopt;
-                u = beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, pass.pass, key, inputKey)
+                               : beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                (void)heldArea();
                 // An exact keyed render leaves its searches for the quick spot steps after it.
                 if (m_key && m_family && m_quick == Quick::none) {
                     alsoUnder(*key, searchKey(quickSpotsKey(*m_key), pass));
