@@ -326,6 +326,12 @@ private:
             note("beauty retouch");
         }
         if (zones && v.faceFound) {
+            // The zone smoothing's skin depends on the masks alone: held over the tiles it works
+            // out beside the dodges, whose small renders at the detection size leave cores idle.
+            std::optional<BesideWork<Image>> zoneSkinHeld;
+            if (m_work && zoneBounds && beauty::worthTiling(zoneBounds->integral().intersected(e.integral())))
+                zoneSkinHeld.emplace(
+                    [&] { return beauty::skinHeldForTiles(beauty::times(*zones, v.skinW), *zoneBounds, e); });
             // Each step leaves a pixel as it is where the zones are black: each is computed, and
             // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
@@ -343,7 +349,7 @@ private:
             };
             current = dodge(current, 1);
             current = dodge(current, 2.2);
-            const Image zoneSkin = prepared.zoneSkin.value_or(beauty::times(*zones, v.skinW));
+            const Image zoneSkin = zoneSkinHeld ? zoneSkinHeld->get() : beauty::times(*zones, v.skinW);
             current = m_work && zoneBounds
                           ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
                           : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
@@ -378,19 +384,14 @@ private:
 
     // The wrinkle zones and where they can be lit. Read by the retouch and by the steps after it,
     // each in a render of its own: held once over the work rectangle.
-    // With them, the zones' skin the zone smoothing weights by, held over the tiles it works out.
     struct Zones {
         std::optional<Image> zones;
         std::optional<Rect> bounds;
-        std::optional<Image> zoneSkin;
     };
     Zones heldZones() const {
         Zones z;
         z.zones = wrinkleZones(z.bounds);
         if (z.zones && z.bounds && m_work) z.zones = v.masks->held(*z.zones, *z.bounds, zonesName());
-        if (z.zones && z.bounds && m_work && v.faceFound &&
-            beauty::worthTiling(z.bounds->integral().intersected(v.extent.integral())))
-            z.zoneSkin = beauty::skinHeldForTiles(beauty::times(*z.zones, v.skinW), *z.bounds, v.extent);
         return z;
     }
 
