@@ -326,6 +326,12 @@ private:
             note("beauty retouch");
         }
         if (zones && v.faceFound) {
+            // The zone smoothing's skin depends on the masks alone: held over the tiles it works
+            // out beside the dodges, whose small renders at the detection size leave cores idle.
+            std::optional<BesideWork<Image>> zoneSkinHeld;
+            if (m_work && zoneBounds && beauty::worthTiling(zoneBounds->integral().intersected(e.integral())))
+                zoneSkinHeld.emplace(
+                    [&] { return beauty::skinHeldForTiles(beauty::times(*zones, v.skinW), *zoneBounds, e); });
             // Each step leaves a pixel as it is where the zones are black: each is computed, and
             // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
@@ -343,7 +349,7 @@ private:
             };
             current = dodge(current, 1);
             current = dodge(current, 2.2);
-            const Image zoneSkin = prepared.zoneSkin.value_or(beauty::times(*zones, v.skinW));
+            const Image zoneSkin = zoneSkinHeld ? zoneSkinHeld->get() : beauty::times(*zones, v.skinW);
             current = m_work && zoneBounds
                           ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
                           : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
@@ -378,19 +384,14 @@ private:
 
     // The wrinkle zones and where they can be lit. Read by the retouch and by the steps after it,
     // each in a render of its own: held once over the work rectangle.
-    // With them, the zones' skin the zone smoothing weights by, held over the tiles it works out.
     struct Zones {
         std::optional<Image> zones;
         std::optional<Rect> bounds;
-        std::optional<Image> zoneSkin;
     };
     Zones heldZones() const {
         Zones z;
         z.zones = wrinkleZones(z.bounds);
         if (z.zones && z.bounds && m_work) z.zones = v.masks->held(*z.zones, *z.bounds, zonesName());
-        if (z.zones && z.bounds && m_work && v.faceFound &&
-            beauty::worthTiling(z.bounds->integral().intersected(v.extent.integral())))
-            z.zoneSkin = beauty::skinHeldForTiles(beauty::times(*z.zones, v.skinW), *z.bounds, v.extent);
         return z;
     }
 
@@ -663,7 +664,19 @@ private:
             // Keyed, it is a product of the input, which no spot slider changes.
             std::optional<std::string> areaName;
             if (m_inputKey) areaName = "spot area|" + *m_inputKey + "|" + stageFingerprint(aiPrint(s));
-            if (area.bounds) area.area = v.masks->held(area.area, *area.bounds, areaName);
+            // Unkeyed, the first pass works out what reads its input alone (its working copy and
+            // envelope) while the area is rendered beside it.
+            std::optional<BesideWork<Image>> areaBeside;
+            if (area.bounds && !m_key)
+                areaBeside.emplace([&] { return v.masks->held(area.area, *area.bounds, areaName); });
+            else if (area.bounds) area.area = v.masks->held(area.area, *area.bounds, areaName);
+            const auto heldArea = [&] {
+                if (areaBeside) {
+                    area.area = areaBeside->get();
+                    areaBeside.reset();
+                }
+                return area.area;
+            };
             note("beauty spot area");
             // A pass's kept products are named by everything its input depends on: the AI
             // retouch and the prints of the passes before it.
@@ -683,7 +696,9 @@ private:
                 const std::optional<std::string> inputKey = m_key && m_quick != Quick::none
                                                                 ? std::optional(passInputKey(*m_key, pass, upstream))
                                                                 : std::nullopt;
-                u = beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, pass.pass, key, inputKey)
+                               : beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                (void)heldArea();
                 // An exact keyed render leaves its searches for the quick spot steps after it.
                 if (m_key && m_family && m_quick == Quick::none) {
                     alsoUnder(*key, searchKey(quickSpotsKey(*m_key), pass));

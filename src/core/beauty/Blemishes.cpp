@@ -14,6 +14,7 @@
 #include <tbb/task_group.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace velmora::beauty {
 
@@ -148,9 +149,20 @@ Image bumps(const Image& image, const Image& lo, const Image& region, double r, 
     return bumpsOf(detailOf(image, lo, extent), gammaPlane(lo, extent.outset(3).integral()), extent, region, r);
 }
 
-Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
-                      const std::optional<std::string>& key, const std::optional<std::string>& inputKey) {
+namespace {
+
+// The pass, its skin made by `skinOf` on the calling thread when first needed; `skinAtHand` when
+// that costs nothing, so the finer spots can start at once.
+Image removeBlemishesWith(const StageHost& renderer, const Image& image, const std::function<Image()>& skinOf,
+                          bool skinAtHand, const BlemishPass& pass, const std::optional<std::string>& key,
+                          const std::optional<std::string>& inputKey) {
     if (renderMemHook) renderMemHook("blemishes");
+    std::optional<Image> skinImage;
+    const auto skin = [&]() -> const Image& {
+        if (!skinImage) skinImage = skinOf();
+        return *skinImage;
+    };
+    if (skinAtHand) (void)skin();
     const Rect extent = image.extent();
     if (!(pass.faceWidth > 0) || extent.isEmpty() || extent.isInfinite()) return image;
     const Kernels& k = Kernels::shared();
@@ -225,7 +237,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         // Black off the skin, as the working size's raised spots: only the skin's part is computed.
         const Rect skinR2 = workingRect(s2, 2).intersected(R2);
         b = Image(std::make_shared<InsetNode>(
-                      black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
+                      black(R2), bumps(img2, lo2, scaledBy(skin(), s2).clampedToExtent(), sigma, R2), skinR2))
                 .clampedToExtent();
         b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
         b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
@@ -239,7 +251,8 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // after all it reads, so that it is waited for before they go, however the pass ends.
     tbb::task_group fineApart;
     const bool fineBeside = finerSpots && !key && tbb::this_task_arena::max_concurrency() > 1;
-    if (fineBeside) fineApart.run(fineMask);
+    // They read the skin: with the skin still to come, they start once it is made.
+    if (fineBeside && skinAtHand) fineApart.run(fineMask);
 
     // 1–2. Working copies and the healthy-skin envelope. On a large photo the working copy is
     // read by several renders: scaled down once, in full float, over all that they read of it
@@ -251,7 +264,13 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     const Image smallPixels = large ? Image::fromPixels(render(scaledBy(image, s), smallReads)) : Image();
     const Image small = large ? smallPixels.clampedToExtent() : scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
-    const Image skinS = scaledBy(skin, s).clampedToExtent();
+    // The skin at the working size, first asked for by the spots: the copies above and the
+    // envelope below read the input alone.
+    std::optional<Image> skinSmall;
+    const auto skinS = [&] {
+        if (!skinSmall) skinSmall = scaledBy(skin(), s).clampedToExtent();
+        return *skinSmall;
+    };
     // The working copy's gamma values over all that is read of it, for the envelope and the spots.
     const Image gammaSmall = gammaPlane(small, smallReads);
     // The spots read gamma values only: the photo's and the envelope's at each pixel, the blur's
@@ -268,7 +287,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         if (!copy || !valuesWithin(*copy, 4, kOrdinaryValues)) return false;
         const Image farAbove = Image::constant({kOrdinaryValues, kOrdinaryValues, kOrdinaryValues, 1});
         const Image bound = k.sampled("moleSpotsBelow", R, spotMargin,
-                                      {gammaSmall, gammaLo, farAbove, skinS, float(sigma), kFaintSpots});
+                                      {gammaSmall, gammaLo, farAbove, skinS(), float(sigma), kFaintSpots});
         return valuesWithin(render(bound, skinR).view(), 1, kFaintSpots);
     };
     if (pass.moles && large && pass.endEarly && findsNoMoles()) return image;
@@ -305,6 +324,10 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         if (made && sharedEnvKey) store->putProduct(*sharedEnvKey, *keptEnv);
     }
     const Image env = keptEnv ? keptEnv->clampedToExtent() : held(envelope(), maskR);
+    if (fineBeside && !skinAtHand) {
+        (void)skin();
+        fineApart.run(fineMask);
+    }
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 
@@ -327,9 +350,9 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         const Image lines = blur(detail.tensor, sigma);
         const Image gammaEnv = gammaPlane(env, maskR);
         const Image spots = onSkin(
-            pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
+            pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS(), float(sigma)})
                        : k.sampled("blemishSpots", R, spotMargin,
-                                   {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma), float(darkMax), float(t)}));
+                                   {gammaSmall, gammaLo, gammaEnv, skinS(), float(sigma), float(darkMax), float(t)}));
         const Image kept = blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(),
                                 std::max(0.3 * sigma, 0.8));
         const Image contrast =
@@ -338,7 +361,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
                                                   {"inputBVector", float4{0, 0, 3.3f, 0}},
                                                   {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
                 .applyingFilter("CIColorClamp");
-        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS, sigma)) : black(R);
+        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
             const Image stored = renderer.materialize(D.cropped(maskR));
@@ -430,6 +453,20 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
             .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
                             lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
     return onlyLit(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(blendAmount(pass.amount))}));
+}
+
+}  // namespace
+
+Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
+                      const std::optional<std::string>& key, const std::optional<std::string>& inputKey) {
+    return removeBlemishesWith(
+        renderer, image, [&skin] { return skin; }, true, pass, key, inputKey);
+}
+
+Image removeBlemishes(const StageHost& renderer, const Image& image, const std::function<Image()>& skinOf,
+                      const BlemishPass& pass, const std::optional<std::string>& key,
+                      const std::optional<std::string>& inputKey) {
+    return removeBlemishesWith(renderer, image, skinOf, false, pass, key, inputKey);
 }
 
 }  // namespace velmora::beauty

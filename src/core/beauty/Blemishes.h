@@ -7,6 +7,7 @@
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ struct BlemishPass {
 // changes, is shared under it by the searches of every threshold over that input.
 Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key, const std::optional<std::string>& inputKey = std::nullopt);
+// The same with the skin made by `skinOf` (called once, on any thread) when the pass first needs
+// it: the working copy and the healthy-skin envelope, which read the input alone, are worked out
+// while the caller still renders the skin beside them.
+Image removeBlemishes(const StageHost& renderer, const Image& image, const std::function<Image()>& skinOf,
+                      const BlemishPass& pass, const std::optional<std::string>& key,
+                      const std::optional<std::string>& inputKey = std::nullopt);
 
 // Everything of the pass's settings its result depends on besides its input and the face width:
 // the threshold step and the blend its amount gives, the detection size and the kind of spot.

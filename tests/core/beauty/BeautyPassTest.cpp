@@ -155,6 +155,33 @@ TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
         "");
 }
 
+// A pass whose skin is still being rendered when it starts asks for it once, when it first reads
+// it, and gives the pixels of a pass given it at the start: blemishes with the finer raised-spot
+// search beside the rest (a 600-pixel face), their second pass and moles.
+TEST(BlemishRemoval, ASkinStillToComeIsAskedForOnceAndGivesTheSamePixels) {
+    const Portrait p;
+    const Rect extent = p.image.extent();
+    const Image skin = *PhotoAnalysis::mask(p.analysis.skinMask, extent);
+    const EditRenderer renderer;
+    const beauty::BlemishPass passes[] = {
+        {600, 1, 1, false}, {140, 1, 1, false}, {140, 0.5, 2, false}, {140, 1, 1.3, true}};
+    for (const beauty::BlemishPass& pass : passes) {
+        SCOPED_TRACE(std::to_string(pass.faceWidth) + " " + std::to_string(pass.scale) + (pass.moles ? " moles" : ""));
+        const PixelBuffer atHand = render(beauty::removeBlemishes(renderer, p.image, skin, pass, std::nullopt), extent);
+        int asked = 0;
+        const Image toCome = beauty::removeBlemishes(
+            renderer, p.image,
+            [&] {
+                ++asked;
+                return skin;
+            },
+            pass, std::nullopt);
+        EXPECT_EQ(test::firstDifference(atHand, render(toCome, extent)), "");
+        EXPECT_EQ(asked, 1);
+        if (!pass.moles) EXPECT_NE(test::firstDifference(atHand, render(p.image, extent)), "");  // spots were filled
+    }
+}
+
 // Uncached over a large face, each pass blends only the tiles its spot masks light: the very
 // pixels of the blend over the whole lit rectangle, for blemishes (with the finer raised-spot
 // search of a face this wide, and without), their second pass and moles.
