@@ -112,10 +112,12 @@ std::vector<Bitmap8> SegmentationPersonSegmenter::instanceMasks(const Bitmap8&) 
 
 std::shared_ptr<MeshFaceDetector> MeshFaceDetector::load() {
     // One analysis asks the detector for its passes, the padded picture's and a dozen tiles' at
-    // once, each run on one thread: a copy for every few cores keeps that queue short. One core
-    // runs one request at a time, so a second copy would only be loaded and set up for nothing.
+    // once, each run on one thread, and the tiles are the analysis's longest chain: a copy for
+    // every core up to four lets every core take a run (two copies on three cores left one
+    // waiting behind them). One core runs one request at a time, so a second copy would only be
+    // loaded and set up for nothing; a copy costs a few megabytes.
     const int cores = tbb::info::default_concurrency();
-    const int copies = std::clamp(cores / 4, std::min(cores, 2), 4);
+    const int copies = std::clamp(cores, 1, 4);
     auto detector = OnnxNet::installed(face_detection::kModelFile, copies, OnnxNet::Threads::Caller);
     auto mesh = readAheadWithCoresToSpare(LazyOnnxNet::installed(kMeshFile, 1, OnnxNet::Threads::Caller));
     return detector && mesh ? std::make_shared<MeshFaceDetector>(std::move(detector), std::move(mesh)) : nullptr;
