@@ -12,11 +12,19 @@
 
 namespace velmora {
 
-std::vector<RectD> FaceDetector::faceRectangles(const RowsOfPicture& picture) const {
+Bitmap8 wholePicture(const RowsOfPicture& picture) {
     Bitmap8 whole(picture.width, picture.height, 4);
     picture.rows(
         [&](int row, const std::uint8_t* rgba) { std::copy_n(rgba, std::size_t(whole.width) * 4, whole.row(row)); });
-    return faceRectangles(whole);
+    return whole;
+}
+
+std::vector<RectD> FaceDetector::faceRectangles(const RowsOfPicture& picture) const {
+    return faceRectangles(wholePicture(picture));
+}
+
+std::vector<FaceObservation> FaceDetector::faceLandmarks(const RowsOfPicture& picture) const {
+    return faceLandmarks(wholePicture(picture));
 }
 
 namespace {

@@ -60,6 +60,9 @@ struct RowsOfPicture {
     std::function<std::vector<std::uint8_t>(int width, int height)> averaged;
 };
 
+// The picture's rows gathered into one bitmap.
+Bitmap8 wholePicture(const RowsOfPicture& picture);
+
 // The vision requests of the analysis, each a stand-in a model can replace. Pictures are 8-bit
 // RGBA, sRGB-encoded, top row first. Every call is safe from several threads at once.
 class FaceDetector {
@@ -67,6 +70,8 @@ public:
     virtual ~FaceDetector() = default;
     // Faces with landmarks.
     virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture) const = 0;
+    // The same of a picture made row by row; by default assembled whole first.
+    virtual std::vector<FaceObservation> faceLandmarks(const RowsOfPicture& picture) const;
     // Landmarks for faces already boxed (normalised boxes); one result per face it could place.
     virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture,
                                                        const std::vector<RectD>& faces) const = 0;

@@ -257,6 +257,34 @@ std::vector<FaceIndex::Face> FaceIndex::faces(const PixelsView& pixels, const On
     return keepStrongest(std::move(all));
 }
 
+std::vector<FaceIndex::Face> FaceIndex::faces(int width, int height, const std::function<void(const RowSink&)>& rows,
+                                              const OnnxNet& detector) {
+    std::vector<Region> regions = passes(width, height);
+    std::erase_if(regions, [](const Region& r) { return r.width <= 0 || r.height <= 0; });
+    std::vector<DetectorFit> fits;
+    std::vector<BoxAverage> averages;
+    for (const Region& r : regions) {
+        fits.push_back(detectorFit(r.width, r.height));
+        averages.emplace_back(r.width, r.height, fits.back().width, fits.back().height);
+    }
+    rows([&](int y, const std::uint8_t* rgbx) {
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            if (y >= regions[i].y && y < regions[i].y + regions[i].height)
+                averages[i].addRow(y - regions[i].y, rgbx + std::size_t(regions[i].x) * 4);
+    });
+    // As the passes over a picture held whole: side by side, isolated, their finds joined in order.
+    std::vector<std::vector<Face>> found(regions.size());
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(std::size_t(0), regions.size(), [&](std::size_t i) {
+            const PointD origin{double(regions[i].x), double(regions[i].y)};
+            found[i] = detectFitted(averages[i].result(), fits[i], origin, detector);
+        });
+    });
+    std::vector<Face> all;
+    for (const auto& pass : found) all.insert(all.end(), pass.begin(), pass.end());
+    return keepStrongest(std::move(all));
+}
+
 std::vector<FaceIndex::Face> FaceIndex::detect(const PixelsView& pixels, const Region& region,
                                                const OnnxNet& detector) {
     if (region.width <= 0 || region.height <= 0) return {};

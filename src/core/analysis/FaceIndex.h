@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -88,6 +89,11 @@ public:
     // Strongest first; a face overlapping a kept one by more than 0.3 intersection over union goes.
     static std::vector<Face> keepStrongest(std::vector<Face> all);
     static std::vector<Face> faces(const PixelsView& pixels, const OnnxNet& detector);
+    // The same of a picture made row by row: `rows` hands each row (4 bytes a pixel) once, in any
+    // order, to the sink, and every pass averages its part of it as it comes.
+    using RowSink = std::function<void(int row, const std::uint8_t* rgbx)>;
+    static std::vector<Face> faces(int width, int height, const std::function<void(const RowSink&)>& rows,
+                                   const OnnxNet& detector);
     // One detector pass over a region of the picture.
     static std::vector<Face> detect(const PixelsView& pixels, const Region& region, const OnnxNet& detector);
 

@@ -67,12 +67,24 @@ std::vector<RectD> paddedFaceRects(const Bitmap8& picture, const FaceDetector& d
     const int w = picture.width, h = picture.height;
     const int paddedWidth = int(std::lround(1.3 * w)), paddedHeight = int(std::lround(1.3 * h));
     const int left = int(std::lround(0.15 * w)), top = int(std::lround(0.15 * h));
-    Bitmap8 padded(paddedWidth, paddedHeight, 4);
-    const std::uint8_t grey = linearToSrgb8(0.5f);
-    for (std::size_t i = 0; i < padded.data.size(); i += 4)
-        padded.data[i] = padded.data[i + 1] = padded.data[i + 2] = grey, padded.data[i + 3] = 255;
-    for (int y = 0; y < h; ++y)
-        std::copy_n(picture.row(y), std::size_t(w) * 4, padded.row(top + y) + std::size_t(left) * 4);
+    // The picture framed in grey, made a row at a time in one row's memory: a detector that finds
+    // no face never holds it whole.
+    const RowsOfPicture padded{paddedWidth, paddedHeight, [&](const auto& sink) {
+                                   const std::uint8_t grey = linearToSrgb8(0.5f);
+                                   std::vector<std::uint8_t> row(std::size_t(paddedWidth) * 4);
+                                   const auto fillGrey = [&] {
+                                       for (std::size_t i = 0; i < row.size(); i += 4)
+                                           row[i] = row[i + 1] = row[i + 2] = grey, row[i + 3] = 255;
+                                   };
+                                   fillGrey();
+                                   for (int y = 0; y < paddedHeight; ++y) {
+                                       if (y >= top && y < top + h)
+                                           std::copy_n(picture.row(y - top), std::size_t(w) * 4,
+                                                       row.data() + std::size_t(left) * 4);
+                                       else if (y == top + h) fillGrey();
+                                       sink(y, row.data());
+                                   }
+                               }};
 
     std::vector<RectD> rects;
     for (const FaceObservation& face : detector.faceLandmarks(padded)) {

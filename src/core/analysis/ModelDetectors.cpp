@@ -168,6 +168,15 @@ std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& pict
     return faceLandmarks(picture, normalisedBoxes(FaceIndex::faces(pixels, *m_detector), picture));
 }
 
+// The passes average their parts of each row as it comes; the mesh reads the picture again around
+// each face found, so only a picture with one is gathered whole.
+std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const RowsOfPicture& picture) const {
+    if (picture.width <= 0 || picture.height <= 0) return {};
+    const auto found = FaceIndex::faces(picture.width, picture.height, picture.rows, *m_detector);
+    if (found.empty()) return {};
+    return faceLandmarks(wholePicture(picture), normalisedBoxes(found, picture.width, picture.height));
+}
+
 std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& picture,
                                                              const std::vector<RectD>& faces) const {
     std::vector<FaceObservation> observations;

@@ -44,6 +44,7 @@ public:
     MeshFaceDetector(std::shared_ptr<const OnnxNet> detector, std::shared_ptr<const LazyOnnxNet> mesh)
         : m_detector(std::move(detector)), m_mesh(std::move(mesh)) {}
     std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture) const override;
+    std::vector<FaceObservation> faceLandmarks(const RowsOfPicture& picture) const override;
     std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const override;
     std::vector<RectD> faceRectangles(const Bitmap8& picture) const override;
     // Averaged down for the detector: by the picture when it can, else as the rows arrive.

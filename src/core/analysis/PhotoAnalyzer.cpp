@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <numeric>
 
 namespace velmora::PhotoAnalyzer {
@@ -65,44 +67,77 @@ bool personEvidence(const VisionResults& r) {
     return !r.faces.empty() || !r.paddedFaces.empty() || !r.tiledFaces.empty() || !r.bodies.empty() || !r.hands.empty();
 }
 
+// The person mask, asked for once. A segmenter that is believed alone starts beside the other
+// requests; one whose mask is kept only beside a person starts beside them from the first request
+// that sees one, and a photo with nobody in it never runs it. On one core, or when only the last
+// request saw someone, it runs after them all.
+class PersonMaskRequest {
+public:
+    PersonMaskRequest(const PersonSegmenter* segmenter, std::function<void()> segment, std::launch launch)
+        : m_segmenter(segmenter), m_segment(std::move(segment)), m_launch(launch) {
+        if (m_segmenter && !m_segmenter->needsPersonEvidence()) startBeside();
+    }
+    // Safe from every request's thread.
+    void startBeside() {
+        if (!m_segmenter || m_launch != std::launch::async) return;
+        std::call_once(m_started, [this] { m_running = std::async(std::launch::async, m_segment); });
+    }
+    // Once every request that may start it has ended. Whether the mask was asked for.
+    bool finish(bool personSeen) {
+        if (m_running.valid()) m_running.get();
+        else if (m_segmenter && (personSeen || !m_segmenter->needsPersonEvidence())) m_segment();
+        else return false;
+        return true;
+    }
+
+private:
+    const PersonSegmenter* m_segmenter;
+    std::function<void()> m_segment;
+    std::launch m_launch;
+    std::once_flag m_started;
+    std::future<void> m_running;
+};
+
 // The detectors share nothing but the picture (each runs its models under its own lock), so they
 // run side by side; faces on this thread. The padded search counts only when the first pass finds
 // no face, but it needs nothing of it: it runs beside it, and what it finds beside a face is
-// dropped. Run after it (one core), it runs only when the first pass found none; and a person mask
-// that is kept only beside other evidence of a person is made last, only when there is some.
+// dropped. Run after it (one core), it runs only when the first pass found none.
 VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, const Detectors& d) {
     VisionResults r;
     const std::launch launch = besideEachOther();
+    PersonMaskRequest people(
+        d.people.get(),
+        [&] {
+            timeSpan("person mask", [&] {
+                r.segmentation = d.people->personMask(picture);
+                r.instances = d.people->instanceMasks(picture);
+            });
+        },
+        launch);
     auto bodies = std::async(launch, [&] {
         if (d.bodies) timeSpan("pose", [&] { r.bodies = d.bodies->bodies(picture); });
+        if (!r.bodies.empty()) people.startBeside();
     });
     auto hands = std::async(launch, [&] {
         if (d.hands) timeSpan("hands", [&] { r.hands = d.hands->hands(picture, 6); });
+        if (!r.hands.empty()) people.startBeside();
     });
-    const auto segment = [&] {
-        if (!d.people) return;
-        timeSpan("person mask", [&] {
-            r.segmentation = d.people->personMask(picture);
-            r.instances = d.people->instanceMasks(picture);
-        });
-    };
-    std::future<void> people;
-    if (launch == std::launch::async) people = std::async(launch, segment);
     auto padded = std::async(launch, [&]() -> std::vector<RectD> {
         if (!d.faces) return {};
         std::vector<RectD> found;
         timeSpan("padded face search", [&] { found = paddedFaceRects(picture, *d.faces); });
+        if (!found.empty()) people.startBeside();
         return found;
     });
     if (d.faces) timeSpan("faces", [&] { r.faces = d.faces->faceLandmarks(picture); });
+    if (!r.faces.empty()) people.startBeside();
     if (r.faces.empty()) r.paddedFaces = padded.get();
     else if (launch == std::launch::async) (void)padded.get();
     bodies.get();
     hands.get();
     r.tiledFaces = tiled.get();
-    if (people.valid()) people.get();
-    else if (!d.people || !d.people->needsPersonEvidence() || personEvidence(r)) segment();
-    else r.instances = d.people->instanceMasks(picture);  // kept without evidence: asked for all the same
+    if (!people.finish(personEvidence(r)) && d.people)
+        r.instances = d.people->instanceMasks(picture);  // kept without evidence: asked for all the same
     return r;
 }
 

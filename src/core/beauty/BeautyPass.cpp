@@ -14,6 +14,7 @@
 #include "beauty/ExtrasPass.h"
 #include "beauty/FaceColour.h"
 #include "beauty/Flakes.h"
+#include "beauty/LitTiles.h"
 #include "beauty/SkinRetouch.h"
 #include "beauty/SkinTone.h"
 #include "edit/AIResultRef.h"
@@ -342,7 +343,7 @@ private:
             };
             current = dodge(current, 1);
             current = dodge(current, 2.2);
-            const Image zoneSkin = beauty::times(*zones, v.skinW);
+            const Image zoneSkin = prepared.zoneSkin.value_or(beauty::times(*zones, v.skinW));
             current = m_work && zoneBounds
                           ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
                           : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
@@ -377,14 +378,19 @@ private:
 
     // The wrinkle zones and where they can be lit. Read by the retouch and by the steps after it,
     // each in a render of its own: held once over the work rectangle.
+    // With them, the zones' skin the zone smoothing weights by, held over the tiles it works out.
     struct Zones {
         std::optional<Image> zones;
         std::optional<Rect> bounds;
+        std::optional<Image> zoneSkin;
     };
     Zones heldZones() const {
         Zones z;
         z.zones = wrinkleZones(z.bounds);
         if (z.zones && z.bounds && m_work) z.zones = v.masks->held(*z.zones, *z.bounds, zonesName());
+        if (z.zones && z.bounds && m_work && v.faceFound &&
+            beauty::worthTiling(z.bounds->integral().intersected(v.extent.integral())))
+            z.zoneSkin = beauty::skinHeldForTiles(beauty::times(*z.zones, v.skinW), *z.bounds, v.extent);
         return z;
     }
 

@@ -2,6 +2,7 @@
 
 #include "beauty/Blemishes.h"
 #include "beauty/LitTiles.h"
+#include "image/BesideWork.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
 #include "image/Render.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace velmora::beauty {
@@ -108,16 +110,21 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
     if (debugBlemishSpots || B.isEmpty() || E.isInfinite() || !worthTiling(B))
         return within(image, dodgeCreases(image, zones, skin, nose, faceWidth, width), bounds);
     const DodgeParts parts = dodgeParts(image, faceWidth, width);
+    // A blur that reads far round a tile is worked out once, at its reduced size, over the bounds.
+    // It reads the photo alone, as the crease mask does: held beside the mask's render, whose
+    // small steps at the detection size leave most cores idle.
+    std::optional<BesideWork<ReducedBlur>> heldNarrow, heldWide;
+    if (readsFarAround(parts.narrow, parts.narrowSigma)) heldNarrow.emplace([&] { return heldOver(parts.narrow, B); });
+    if (readsFarAround(parts.wide, parts.wideSigma)) heldWide.emplace([&] { return heldOver(parts.wide, B); });
     // The crease mask, found once over all the tiles read it, says which tiles to work out.
     PixelBuffer found = render(parts.creases.blurred, scaledUpReads(parts.creases, B));
     const std::vector<Rect> runs = litRuns(found.view(), parts.creases.scale, B);
     if (runs.empty()) return image;
     const ReducedBlur creases{Image::fromPixels(std::move(found)).clampedToExtent(), parts.creases.scale};
-    // A blur that reads far round a tile is worked out once, at its reduced size, over the bounds.
-    const auto blurOver = [&](const ReducedBlur& blur, double sigma) {
-        return scaledUp(readsFarAround(blur, sigma) ? heldOver(blur, B) : blur, E);
+    const auto blurOver = [&](std::optional<BesideWork<ReducedBlur>>& held, const ReducedBlur& blur) {
+        return scaledUp(held ? held->get() : blur, E);
     };
-    const Image dodge = dodged(image, blurOver(parts.narrow, parts.narrowSigma), blurOver(parts.wide, parts.wideSigma),
+    const Image dodge = dodged(image, blurOver(heldNarrow, parts.narrow), blurOver(heldWide, parts.wide),
                                dodgeMask(scaledUp(creases, E), zones, skin, nose, E));
     return withRuns(image, dodge, runs, B);
 }

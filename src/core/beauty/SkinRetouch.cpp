@@ -229,6 +229,12 @@ Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double
     return smoothed(image, smoothingBlurs(image, skin, faceWidth), skin, amount, texture, edgeGuard);
 }
 
+Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent) {
+    const Rect B = bounds.integral().intersected(extent.integral());
+    if (B.isEmpty()) return skin;
+    return Image(std::make_shared<InsetNode>(skin, Image::fromPixels(render(skin, B)), B));
+}
+
 Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
                         double texture, double edgeGuard) {
     const Rect E = image.extent();
@@ -236,10 +242,10 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
     if (B.isEmpty() || E.isInfinite() || !worthTiling(B))
         return within(image, smoothSkin(image, skin, faceWidth, amount, texture, edgeGuard), bounds);
     // Where the mask is dark the smoothing mixes in none of its blurs: the mask, rendered once,
-    // says which tiles to work out, and every tile reads it from there.
-    PixelBuffer mask = render(skin, B);
-    const std::vector<Rect> runs = litRuns(mask.view(), 1, B);
-    const Image held(std::make_shared<InsetNode>(skin, Image::fromPixels(std::move(mask)), B));
+    // says which tiles to work out, and every tile reads it from there. A mask already held over
+    // the bounds is read in place.
+    const Image held = skin.node() && skin.node()->view(B) ? skin : skinHeldForTiles(skin, bounds, E);
+    const std::vector<Rect> runs = litRuns(*held.node()->view(B), 1, B);
     SmoothingBlurs blurs = smoothingBlurs(image, held, faceWidth);
     // The wide blur reads the weighted photo far round each run: over many runs it is worked out
     // once over the bounds instead.

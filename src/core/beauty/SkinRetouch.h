@@ -61,8 +61,12 @@ Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double
 Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
                  double edgeGuard);
 // The same inside `bounds`, the image as it is around them, worked out now only on the tiles the
-// skin mask lights: the same pixels. For an image whose pixels are in memory (a checkpoint).
+// skin mask lights: the same pixels. For an image whose pixels are in memory (a checkpoint). A skin
+// mask already held over the bounds (skinHeldForTiles) is read in place.
 Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
                         double texture, double edgeGuard);
+// The skin mask rendered over the part of `bounds` inside `extent`, the graph around it: what
+// smoothSkinInTiles reads, made ahead (it depends on the masks alone).
+Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent);
 
 }  // namespace velmora::beauty

@@ -3,9 +3,11 @@
 #include "FakeDetectors.h"
 #include "analysis/FaceIndex.h"
 #include "analysis/PhotoAnalyzer.h"
+#include "util/Srgb.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <mutex>
 #include <random>
 
@@ -126,6 +128,42 @@ TEST(PaddedFaceRects, MapsBackAndClipsToThePicture) {
     EXPECT_NEAR(rects[0].y, 0.89, 1e-12);
     EXPECT_NEAR(rects[0].height, 0.11, 1e-12);  // clipped at the top edge
     EXPECT_NEAR(rects[1].width, 0.39, 1e-12);
+}
+
+// The detector sees the picture in a grey frame of 15 % on each side, the frame opaque.
+TEST(PaddedFaceRects, TheDetectorSeesThePictureInAGreyFrame) {
+    struct Seen final : FaceDetector {
+        mutable Bitmap8 picture;
+        std::vector<FaceObservation> faceLandmarks(const Bitmap8& p) const override {
+            picture = p;
+            return {};
+        }
+        std::vector<FaceObservation> faceLandmarks(const Bitmap8&, const std::vector<RectD>&) const override {
+            return {};
+        }
+        std::vector<RectD> faceRectangles(const Bitmap8&) const override { return {}; }
+    } detector;
+    Bitmap8 picture(20, 10, 4);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            std::uint8_t* p = picture.row(y) + 4 * x;
+            p[0] = std::uint8_t(x), p[1] = std::uint8_t(y), p[2] = 7, p[3] = 9;
+        }
+    EXPECT_TRUE(paddedFaceRects(picture, detector).empty());
+    const Bitmap8& seen = detector.picture;
+    ASSERT_EQ(seen.width, 26);
+    ASSERT_EQ(seen.height, 13);
+    const std::uint8_t grey = linearToSrgb8(0.5f);
+    const int left = 3, top = 2;  // 15 % of 20 and of 10, rounded
+    for (int y = 0; y < seen.height; ++y)
+        for (int x = 0; x < seen.width; ++x) {
+            const std::uint8_t* p = seen.row(y) + 4 * x;
+            const bool inside = x >= left && x < left + 20 && y >= top && y < top + 10;
+            const std::array<std::uint8_t, 4> expected =
+                inside ? std::array<std::uint8_t, 4>{std::uint8_t(x - left), std::uint8_t(y - top), 7, 9}
+                       : std::array<std::uint8_t, 4>{grey, grey, grey, 255};
+            ASSERT_EQ((std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]}), expected) << x << ", " << y;
+        }
 }
 
 TEST(StageTimer, RecordsEachStageOnceInOrder) {

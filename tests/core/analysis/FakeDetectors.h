@@ -50,7 +50,11 @@ struct FakePersonSegmenter final : PersonSegmenter {
     std::optional<Bitmap8> mask;
     std::vector<Bitmap8> instances;
     bool answersWithoutPeople = false;
-    std::optional<Bitmap8> personMask(const Bitmap8&) const override { return mask; }
+    mutable std::atomic<int> maskCalls = 0;
+    std::optional<Bitmap8> personMask(const Bitmap8&) const override {
+        ++maskCalls;
+        return mask;
+    }
     std::vector<Bitmap8> instanceMasks(const Bitmap8&) const override { return instances; }
     bool needsPersonEvidence() const override { return answersWithoutPeople; }
 };

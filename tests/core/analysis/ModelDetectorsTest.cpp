@@ -109,6 +109,34 @@ TEST(ModelDetectors, FaceBoxesOfAPictureMadeRowByRowAreThoseOfTheWholePicture) {
     }
 }
 
+// Faces with landmarks of a picture handed over row by row, in any order: those of the whole
+// picture, whether it holds a face or not.
+TEST(ModelDetectors, FacesOfAPictureMadeRowByRowAreThoseOfTheWholePicture) {
+    REQUIRE_PHOTO("astronaut.png");
+    const auto detector = MeshFaceDetector::load();
+    REQUIRE_MODEL(detector, MeshFaceDetector::kMeshFile);
+    for (const char* name : {"astronaut.png", "sample4.jpg", "sample6.jpg"}) {
+        SCOPED_TRACE(name);
+        const auto picture = photo(name);
+        ASSERT_TRUE(picture);
+        const RowsOfPicture rows{picture->width, picture->height, [&](const auto& sink) {
+                                     for (int y = picture->height - 1; y >= 0; --y) sink(y, picture->row(y));
+                                 }};
+        const auto whole = detector->faceLandmarks(*picture);
+        const auto made = detector->faceLandmarks(rows);
+        ASSERT_EQ(made.size(), whole.size());
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(made[i].boundingBox, whole[i].boundingBox);
+            ASSERT_EQ(bool(made[i].landmarks), bool(whole[i].landmarks));
+            if (whole[i].landmarks) {
+                EXPECT_EQ(made[i].landmarks->faceContour, whole[i].landmarks->faceContour);
+                EXPECT_EQ(made[i].landmarks->outerLips, whole[i].landmarks->outerLips);
+            }
+        }
+        if (std::string(name) == "astronaut.png") EXPECT_EQ(whole.size(), 1u);
+    }
+}
+
 // Runs from many threads at once spread over a model's copies, each run on one copy alone: every
 // answer is the answer of a single copy.
 TEST(ModelDetectors, AModelOfSeveralCopiesAnswersManyThreadsAsOneCopyDoes) {

@@ -166,7 +166,8 @@ TEST(PhotoAnalyzer, PersonMasksNeedEnoughCoverage) {
 }
 
 // A segmenter that marks a landscape's ground as a person is believed only beside a face, a body
-// or a hand; one that can answer "nobody" is believed alone.
+// or a hand, and is not run at all without one (beside the other requests on several cores,
+// after them on one); one that can answer "nobody" is believed alone.
 TEST(PhotoAnalyzer, APersonMaskThatNeedsEvidenceIsKeptOnlyBesideAPerson) {
     auto people = std::make_shared<FakePersonSegmenter>();
     people->mask = leftPart(256, 256, 0.5);
@@ -203,6 +204,7 @@ TEST(PhotoAnalyzer, APersonMaskThatNeedsEvidenceIsKeptOnlyBesideAPerson) {
         const auto record = PhotoAnalyzer::analyze(grey(256, 256), false, c.detectors);
         EXPECT_EQ(bool(record->personMask), c.kept) << c.name;
         EXPECT_EQ(bool(record->personBottom), c.kept) << c.name;
+        EXPECT_EQ(people->maskCalls.exchange(0), c.kept ? 1 : 0) << c.name;
     }
     people->answersWithoutPeople = false;
     EXPECT_TRUE(PhotoAnalyzer::analyze(grey(256, 256), false, Detectors{.people = people})->personMask);
