@@ -116,19 +116,19 @@ std::optional<LosslessJpegStream> LosslessJpegStream::start(std::span<const std:
     if (s.m_restart == kNoRestart) {
         Ahead ahead;
         const std::size_t room = data.size() - at + 8;
-        ahead.block = spares::Lent(spares::takeOrAllocate(room));  // every byte written below: no zeroing first
+        ahead.bytes.reset(new std::uint8_t[room]);  // every byte written below: no zeroing first
         std::size_t kept = 0;
         for (std::size_t i = at; i < data.size();) {
             const auto* mark = static_cast<const std::uint8_t*>(std::memchr(data.data() + i, 0xff, data.size() - i));
             const std::size_t plain = mark ? std::size_t(mark - data.data()) : data.size();
-            std::memcpy(ahead.bytes() + kept, data.data() + i, plain - i);
+            std::memcpy(ahead.bytes.get() + kept, data.data() + i, plain - i);
             kept += plain - i;
             if (!mark || plain + 1 == data.size() || data[plain + 1] != 0) break;
-            ahead.bytes()[kept++] = 0xff;
+            ahead.bytes[kept++] = 0xff;
             ++ahead.stuffed;
             i = plain + 2;
         }
-        std::memset(ahead.bytes() + kept, 0, room - kept);
+        std::memset(ahead.bytes.get() + kept, 0, room - kept);
         ahead.usable = kept;
         s.m_ahead = std::move(ahead);
     }
@@ -171,7 +171,7 @@ inline unsigned peek(const std::uint8_t* bytes, std::uint64_t at, int bits) {
 inline unsigned LosslessJpegStream::read(Ahead& ahead, int bits) {
     if (bits > 25 || bits == 0) return 0;
     ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
-    const unsigned value = peek(ahead.bytes(), ahead.consumed, bits);
+    const unsigned value = peek(ahead.bytes.get(), ahead.consumed, bits);
     ahead.consumed += unsigned(bits);
     return value;
 }
@@ -180,7 +180,7 @@ inline unsigned LosslessJpegStream::readCode(Ahead& ahead, const Table& table) {
     const int bits = table[0];
     if (bits == 0) return 0;
     ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
-    const std::uint16_t entry = table[1 + peek(ahead.bytes(), ahead.consumed, bits)];
+    const std::uint16_t entry = table[1 + peek(ahead.bytes.get(), ahead.consumed, bits)];
     ahead.consumed += entry >> 8;
     return entry & 0xff;
 }
@@ -192,13 +192,13 @@ void LosslessJpegStream::handOver() {
     const std::size_t loaded = std::size_t((ahead.lookedAhead + 7) / 8);
     // The 0xFF bytes loaded, each of which stood before a zero in the data: all of them but those
     // after the loaded bytes (beyond the usable ones lie only zeros).
-    const std::uint8_t* bytes = ahead.bytes();
+    const std::uint8_t* bytes = ahead.bytes.get();
     const std::size_t unloaded =
         loaded < ahead.usable ? std::size_t(std::count(bytes + loaded, bytes + ahead.usable, 0xff)) : 0;
     Bits& b = m_bits;
     b.position += loaded + (ahead.stuffed - unloaded);
     b.buffer = 0;
-    for (std::size_t i = loaded >= 4 ? loaded - 4 : 0; i < loaded; ++i) b.buffer = (b.buffer << 8) + ahead.bytes()[i];
+    for (std::size_t i = loaded >= 4 ? loaded - 4 : 0; i < loaded; ++i) b.buffer = (b.buffer << 8) + ahead.bytes[i];
     b.count = int(8 * loaded - ahead.consumed);
     b.stopped = false;
     m_ahead.reset();
@@ -233,7 +233,7 @@ std::vector<LosslessJpegStream::Whole> LosslessJpegStream::wholeOf(const Table& 
 inline int LosslessJpegStream::difference(Ahead& ahead, const Table& table, const std::vector<Whole>& whole) {
     const int bits = table[0];
     if (bits == 0) return 0;  // an empty table: no code, no value
-    const Whole& w = whole[peek(ahead.bytes(), ahead.consumed, wholeBitsOf(table))];
+    const Whole& w = whole[peek(ahead.bytes.get(), ahead.consumed, wholeBitsOf(table))];
     if (!w.known) {
         const int length = int(readCode(ahead, table));
         if (length == 16) return -32768;
@@ -336,7 +336,7 @@ void LosslessJpegStream::decodeAheadFromLeft(std::uint16_t* current) {
     }
     // The reader's place here, in Ahead when a code takes the table's slower way. A value out of
     // range is counted, and noted after the row: noting reads nothing that the row changes.
-    const std::uint8_t* bytes = ahead.bytes();
+    const std::uint8_t* bytes = ahead.bytes.get();
     std::uint64_t consumed = ahead.consumed, lookedAhead = ahead.lookedAhead;
     // The bits from a byte at or before the reader's place on, held across samples, so that a
     // look-up waits on a shift, not on a load: loaded again once the place has moved past the

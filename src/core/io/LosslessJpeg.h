@@ -5,8 +5,6 @@
 // the same bits read, the same values, the same errors noted. LibRaw's reads each byte through a
 // virtual call and costs a RAW file's development a quarter of a second on one core.
 
-#include "util/SpareMemory.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -87,14 +85,11 @@ private:
     // what LibRaw's reader would hold is worked out from how far it was asked to look ahead, so
     // it takes over where the data ends.
     struct Ahead {
-        // Unstuffed, padded with zeros; in spare memory, as the file's bytes are: a batch's next
-        // photo writes into the pages of the one before, not fresh ones.
-        spares::Lent block;
-        std::uint8_t* bytes() const { return block.as<std::uint8_t>(); }
-        std::size_t usable = 0;         // bytes before the marker
-        std::size_t stuffed = 0;        // of them, the 0xFF bytes a zero followed in the data
-        std::uint64_t consumed = 0;     // bits
-        std::uint64_t lookedAhead = 0;  // the furthest bit LibRaw's reader would have loaded
+        std::unique_ptr<std::uint8_t[]> bytes;  // unstuffed, padded with zeros
+        std::size_t usable = 0;                 // bytes before the marker
+        std::size_t stuffed = 0;                // of them, the 0xFF bytes a zero followed in the data
+        std::uint64_t consumed = 0;             // bits
+        std::uint64_t lookedAhead = 0;          // the furthest bit LibRaw's reader would have loaded
     };
 
     // A Huffman table as LibRaw lays it out: [0] the longest code's length, then for every value

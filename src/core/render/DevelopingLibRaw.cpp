@@ -2,7 +2,6 @@
 
 #include "image/Parallel.h"
 #include "render/BayerDemosaic.h"
-#include "util/HugePages.h"
 #include "util/TargetClones.h"
 
 #include <algorithm>
@@ -17,9 +16,6 @@
 namespace velmora {
 
 namespace {
-
-// The size from which the allocator gives every block a mapping of its own, whatever its settings.
-constexpr std::size_t kOwnMappingFrom = std::size_t(32) << 20;
 
 // One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
 // builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
@@ -217,12 +213,6 @@ void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmax
     const std::size_t pitch = s.raw_pitch / 2, width = s.iwidth;
     const std::uint16_t black[4] = {cblack[0], cblack[1], cblack[2], cblack[3]};
     auto* image = imgdata.image;
-    // LibRaw's working image is fresh memory for every photo, first written here: in huge pages it
-    // faults in a few hundred times rather than once for every 4 KB. Only when it is a mapping of
-    // its own, as the allocator makes every block from 32 MB on: advice on a part of the heap
-    // would let the system fill the free memory around it with huge pages too.
-    const std::size_t imageBytes = std::size_t(s.iwidth) * std::size_t(s.iheight) * sizeof *image;
-    if (imageBytes >= kOwnMappingFrom) preferHugePages(image, imageBytes);
     std::atomic<std::uint16_t> brightest{0};
     parallelBands(0, (rows + 1) / 2, 2 * columns, [&](int firstPair, int endPair) {
         std::uint16_t local = 0;
