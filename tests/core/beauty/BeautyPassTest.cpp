@@ -178,7 +178,9 @@ TEST(BlemishRemoval, ASkinStillToComeIsAskedForOnceAndGivesTheSamePixels) {
             pass, std::nullopt);
         EXPECT_EQ(test::firstDifference(atHand, render(toCome, extent)), "");
         EXPECT_EQ(asked, 1);
-        if (!pass.moles) EXPECT_NE(test::firstDifference(atHand, render(p.image, extent)), "");  // spots were filled
+        if (!pass.moles) {
+            EXPECT_NE(test::firstDifference(atHand, render(p.image, extent)), "");  // spots were filled
+        }
     }
 }
 
