@@ -9,6 +9,25 @@ namespace {
 
 constexpr std::size_t MB = std::size_t(1) << 20;
 
+// Caches as given, work asking for room, and what the plan should leave each and grant the work.
+struct PlanCase {
+    std::vector<CacheBudget::Cache> caches;
+    std::size_t working;
+    std::vector<std::size_t> keep;
+    std::size_t granted;
+    const char* why;
+};
+
+template <std::size_t N>
+void expectPlans(const CacheBudget& budget, const PlanCase (&cases)[N]) {
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CacheBudget::Plan plan = budget.plan(c.caches, c.working);
+        EXPECT_EQ(plan.keep, c.keep);
+        EXPECT_EQ(plan.granted, c.granted);
+    }
+}
+
 TEST(CacheBudget, FollowsTheMachineWithinItsBounds) {
     const struct {
         std::int64_t machine;
@@ -27,15 +46,7 @@ TEST(CacheBudget, FollowsTheMachineWithinItsBounds) {
 }
 
 TEST(CacheBudget, TheLeastRecentlyUsedGiveBackFirstAndNoneBelowWhatItKeeps) {
-    using Cache = CacheBudget::Cache;
-    const CacheBudget budget{1000};
-    const struct {
-        std::vector<Cache> caches;
-        std::size_t working;
-        std::vector<std::size_t> keep;
-        std::size_t granted;
-        const char* why;
-    } cases[] = {
+    const PlanCase cases[] = {
         {{{400, 0, 1}, {500, 0, 2}}, 0, {400, 500}, 0, "within the budget nothing goes"},
         {{{600, 0, 2}, {600, 0, 1}}, 0, {600, 400}, 0, "the older cache gives back what passes the budget"},
         {{{300, 0, 1}, {1100, 0, 2}}, 0, {0, 1000}, 0, "an old cache empties before a newer one gives"},
@@ -46,38 +57,20 @@ TEST(CacheBudget, TheLeastRecentlyUsedGiveBackFirstAndNoneBelowWhatItKeeps) {
         {{{900, 900, 1}}, 600, {900}, 100, "kept bytes can leave the work all but nothing"},
         {{{1200, 1200, 1}}, 600, {1200}, 0, "kept bytes over the budget grant nothing"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const CacheBudget::Plan plan = budget.plan(c.caches, c.working);
-        EXPECT_EQ(plan.keep, c.keep);
-        EXPECT_EQ(plan.granted, c.granted);
-    }
+    expectPlans(CacheBudget{1000}, cases);
 }
 
 // Spare picture memory is where a render's buffers come from: it counts toward the work, and
 // only what lies beyond the work's size goes.
 TEST(CacheBudget, MemoryTheWorkReusesStaysUpToTheWorksSize) {
-    using Cache = CacheBudget::Cache;
-    const CacheBudget budget{1000};
-    const struct {
-        std::vector<Cache> caches;
-        std::size_t working;
-        std::vector<std::size_t> keep;
-        std::size_t granted;
-        const char* why;
-    } cases[] = {
+    const PlanCase cases[] = {
         {{{600, 0, 1, true}, {300, 0, 2}}, 600, {600, 300}, 600, "the work reuses the spares: nothing goes"},
         {{{800, 0, 1, true}, {300, 0, 2}}, 400, {700, 300}, 400, "spares past the work's size go"},
         {{{800, 0, 1, true}, {600, 0, 2}}, 400, {400, 600}, 400, "spares down to the work's size, no lower"},
         {{{200, 0, 1, true}, {900, 0, 2}}, 600, {200, 400}, 600, "what the spares lack the others make room for"},
         {{{900, 0, 1, true}, {400, 0, 2}}, 0, {600, 400}, 0, "without work the spares give back like any cache"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const CacheBudget::Plan plan = budget.plan(c.caches, c.working);
-        EXPECT_EQ(plan.keep, c.keep);
-        EXPECT_EQ(plan.granted, c.granted);
-    }
+    expectPlans(CacheBudget{1000}, cases);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -217,25 +218,18 @@ void PhotoLoading::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad l
 void PhotoLoading::touch(const PhotoRef& photo) {
     erase(m_loadedOrder, photo->id);
     m_loadedOrder.push_back(photo->id);
-    std::size_t bytes = loadedBytes();
-    const auto over = [&] { return m_loadedOrder.size() > kLoadedLimit || bytes > m_options.loadedBytes; };
-    for (auto it = m_loadedOrder.begin(); over() && it != m_loadedOrder.end();) {
-        // The current photo and photos someone waits for stay, even beyond the limits.
-        if (*it == m_selection.currentID() || m_loadCallbacks.contains(*it)) {
-            ++it;
-            continue;
-        }
-        if (const PhotoRef evicted = m_catalog.photo(*it)) {
-            bytes -= std::min(bytes, loadedBytesOf(*evicted));
-            evicted->unload();
-        }
-        it = m_loadedOrder.erase(it);
-    }
+    unloadOldestBeyond(kLoadedLimit, m_options.loadedBytes);
 }
 
 void PhotoLoading::unloadDownTo(std::size_t bytes) {
+    unloadOldestBeyond(std::numeric_limits<std::size_t>::max(), bytes);
+}
+
+void PhotoLoading::unloadOldestBeyond(std::size_t count, std::size_t bytes) {
     std::size_t held = loadedBytes();
-    for (auto it = m_loadedOrder.begin(); held > bytes && it != m_loadedOrder.end();) {
+    for (auto it = m_loadedOrder.begin();
+         (m_loadedOrder.size() > count || held > bytes) && it != m_loadedOrder.end();) {
+        // The current photo and photos someone waits for stay, even beyond the limits.
         if (*it == m_selection.currentID() || m_loadCallbacks.contains(*it)) {
             ++it;
             continue;

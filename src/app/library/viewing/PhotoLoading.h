@@ -106,6 +106,9 @@ Q_SIGNALS:
 
 private:
     void touch(const PhotoRef& photo);
+    // Unloads the least recently used photos, but the current one and those someone waits for,
+    // while more than `count` are loaded or they hold more than `bytes`.
+    void unloadOldestBeyond(std::size_t count, std::size_t bytes);
     void requestUrgent(const PhotoRef& photo);
     void pumpLoads();
     void startLoad(const PhotoRef& photo, bool urgent);
