@@ -206,7 +206,7 @@ Result<Image> decodedSource(const Request& request) {
     if (const auto& unpacked = request.unpacked;
         unpacked && unpacked->holdsPhotosites() && unpacked->file() == request.source)
         return unpacked->developLast(request.settings.longEdge);
-    return EditRenderer::open(request.source, request.settings.longEdge);
+    return EditRenderer::openForOneRender(request.source, request.settings.longEdge);
 }
 
 // The request's analysis, or when the edits read more of it than it holds (they changed since

@@ -58,7 +58,9 @@ TEST(LitTiles, AMaskHeldAsGreyValuesLightsTheTilesItsPixelsLight) {
 // stack shows the same pixels.
 TEST(LitTiles, AStepOverAnEarlierStepsPixelsLetsThemGo) {
     const auto flat = [](float r) {
-        return test::picture(600, 400, [=](int x, int top) { return float4{r, 0.001f * float(x), 0.002f * float(top), 1}; });
+        return test::picture(600, 400, [=](int x, int top) {
+            return float4{r, 0.001f * float(x), 0.002f * float(top), 1};
+        });
     };
     const Image base = flat(0.1f), firstChange = flat(0.5f), secondChange = flat(0.9f);
     const Rect extent = base.extent(), bounds{50, 40, 500, 320};
