@@ -16,12 +16,14 @@ namespace {
 
 constexpr double kBandPixels = 2'000'000;
 
+}  // namespace
+
 // `image` over `rect`, rendered a band of rows at a time: each input a step reads whole (a held
 // mask cut out of a larger frame, a blur's copy) is then as large as a band, not as the rectangle,
 // and a mask graph reads a dozen of them. The bands are kept as grey values, a quarter of the
 // working format, while every pixel is (v, v, v, 1) as a mask's are; from the first band that is
 // not, the whole rectangle is kept in the working format.
-Image heldInBands(const Image& image, const Rect& rect) {
+Image heldMaskPixels(const Image& image, const Rect& rect) {
     RenderResources resources;
     const double rows = std::max(16.0, std::floor(kBandPixels / std::max(rect.width, 1.0)));
     auto grey = std::make_shared<GreySourceNode>(rect);
@@ -46,8 +48,6 @@ Image heldInBands(const Image& image, const Rect& rect) {
     }
     return full ? Image::fromPixels(std::move(*full)) : Image(std::move(grey));
 }
-
-}  // namespace
 
 std::optional<Image> HeldMasks::mask(const MaskImage& stored) {
     if (!stored) return std::nullopt;
@@ -74,8 +74,8 @@ Image HeldMasks::held(const Image& image, const Rect& bounds, const std::optiona
     if (m_store && name)
         key = m_prefix + "|held|" + *name + "|" + std::to_string(rect.x) + "," + std::to_string(rect.y) + "," +
               std::to_string(rect.width) + "," + std::to_string(rect.height);
-    const Image pixels =
-        key ? keptProduct(m_store, key, [&] { return image.cropped(rect); }) : heldInBands(image.cropped(rect), rect);
+    const Image pixels = key ? keptProduct(m_store, key, [&] { return image.cropped(rect); })
+                             : heldMaskPixels(image.cropped(rect), rect);
     return Image(std::make_shared<InsetNode>(within(black(m_extent), image, bounds), pixels, rect));
 }
 

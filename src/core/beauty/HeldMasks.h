@@ -17,6 +17,11 @@
 
 namespace velmora::beauty {
 
+// `image` rendered over `rect` a band of rows at a time, kept as grey values (a quarter of the
+// working format) while every pixel is (v, v, v, 1) as a mask's are, else in the working format:
+// the very pixels a render of the rectangle gives, in either case.
+Image heldMaskPixels(const Image& image, const Rect& rect);
+
 class HeldMasks {
 public:
     explicit HeldMasks(const Rect& extent) : m_extent(extent) {}

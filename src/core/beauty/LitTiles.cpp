@@ -47,6 +47,22 @@ std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect)
     return litRuns(std::vector<HeldMask>{{mask, scale}}, rect);
 }
 
+std::vector<Rect> litRuns(const Image& mask, const Rect& rect) {
+    if (const auto view = mask.node() ? mask.node()->view(rect) : std::nullopt) return litRuns(*view, 1, rect);
+    // Each row of tiles reads two rows past it either way, clamped to the rectangle, as litRuns
+    // over the whole view does.
+    const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
+    std::vector<Rect> runs;
+    for (int bottom = y0; bottom < y1; bottom += kLitTile) {
+        const int top = std::min(bottom + kLitTile, y1);
+        const Rect band = Rect::fromEdges(x0, std::max(y0, bottom - 2), x1, std::min(y1, top + 2));
+        const PixelBuffer pixels = render(mask, band);
+        const std::vector<Rect> row = litRuns(pixels.view(), 1, Rect::fromEdges(x0, bottom, x1, top));
+        runs.insert(runs.end(), row.begin(), row.end());
+    }
+    return runs;
+}
+
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) {
     const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
     std::vector<Rect> runs;
@@ -149,7 +165,15 @@ Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>
             for (const Rect& run : groups[g]) renderInto(changed, out.sub(run), resources);
         });
     });
-    return Image(std::make_shared<InsetNode>(image, Image::fromPixels(std::move(pixels)), bounds));
+    // Around the bounds the result is what `image` shows there: when that is an inset's outer image,
+    // the result rests on it directly, and the inset's own pixels go once the caller lets go of
+    // `image`, instead of lasting as long as every step stacked on top.
+    const Image* outer = &image;
+    while (const auto* inset = dynamic_cast<const InsetNode*>(outer->node())) {
+        if (!bounds.integral().contains(inset->rect())) break;
+        outer = &inset->inputs()[0];
+    }
+    return Image(std::make_shared<InsetNode>(*outer, Image::fromPixels(std::move(pixels)), bounds));
 }
 
 }  // namespace velmora::beauty

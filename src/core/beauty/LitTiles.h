@@ -28,6 +28,10 @@ bool worthTiling(const Rect& bounds);
 // past the held pixels as their edge. NaN counts as lit.
 std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect);
 
+// The same for a mask at the photo's size whose pixels over `rect` are in memory, in the working
+// format or not: read a band of tile rows at a time where it has no view.
+std::vector<Rect> litRuns(const Image& mask, const Rect& rect);
+
 // A mask's pixels held at `scale` of the photo's size, read past them as their edge.
 struct HeldMask {
     PixelView pixels;

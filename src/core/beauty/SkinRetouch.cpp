@@ -1,8 +1,10 @@
 #include "beauty/SkinRetouch.h"
 
 #include "beauty/BeautyOperations.h"
+#include "beauty/HeldMasks.h"
 #include "beauty/LitTiles.h"
 #include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
 #include "render/stages/StageTools.h"
@@ -222,6 +224,15 @@ Image smoothed(const Image& image, const SmoothingBlurs& blurs, const Image& ski
                    float(edgeGuard)});
 }
 
+// Whether the mask's pixels over `rect` are in memory: in the working format, or as grey values
+// under the graph around them (skinHeldForTiles).
+bool heldOver(const Image& mask, const Rect& rect) {
+    if (!mask.node()) return false;
+    if (mask.node()->view(rect)) return true;
+    const auto* inset = dynamic_cast<const InsetNode*>(mask.node());
+    return inset && inset->rect().contains(rect) && dynamic_cast<const GreySourceNode*>(inset->inputs()[1].node());
+}
+
 }  // namespace
 
 Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
@@ -232,7 +243,9 @@ Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double
 Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent) {
     const Rect B = bounds.integral().intersected(extent.integral());
     if (B.isEmpty()) return skin;
-    return Image(std::make_shared<InsetNode>(skin, Image::fromPixels(render(skin, B)), B));
+    // A group's bounds span most of the frame: held as grey values, the mask takes a quarter of
+    // the working format's memory.
+    return Image(std::make_shared<InsetNode>(skin, heldMaskPixels(skin.cropped(B), B), B));
 }
 
 Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
@@ -244,8 +257,8 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
     // Where the mask is dark the smoothing mixes in none of its blurs: the mask, rendered once,
     // says which tiles to work out, and every tile reads it from there. A mask already held over
     // the bounds is read in place.
-    const Image held = skin.node() && skin.node()->view(B) ? skin : skinHeldForTiles(skin, bounds, E);
-    const std::vector<Rect> runs = litRuns(*held.node()->view(B), 1, B);
+    const Image held = heldOver(skin, B) ? skin : skinHeldForTiles(skin, bounds, E);
+    const std::vector<Rect> runs = litRuns(held, B);
     SmoothingBlurs blurs = smoothingBlurs(image, held, faceWidth);
     // The wide blur reads the weighted photo far round each run: over many runs it is worked out
     // once over the bounds instead.

@@ -42,4 +42,8 @@ AnalysisDepth analysisDepthFor(const EditSettings& settings) {
     return AnalysisDepth::Picture;
 }
 
+bool retouchesFaces(const PhotoAnalysis& analysis, const EditSettings& settings) {
+    return !analysis.faces.empty() && settings.beauty != EditSettings::neutral().beauty;
+}
+
 }  // namespace velmora

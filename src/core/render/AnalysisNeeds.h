@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisDepth.h"
+#include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 
 namespace velmora {
@@ -10,5 +11,9 @@ namespace velmora {
 // tone; people for portrait work, person and sky masks, background and light effects, and warps.
 // Errs towards more.
 AnalysisDepth analysisDepthFor(const EditSettings& settings);
+
+// Whether the render of `settings` retouches faces: faces found and portrait settings not neutral.
+// At full resolution such a render works in gigabytes of frames of its own sizes.
+bool retouchesFaces(const PhotoAnalysis& analysis, const EditSettings& settings);
 
 }  // namespace velmora

@@ -50,6 +50,9 @@ public:
     // that reason rather than falling back to the ordinary readers, which would give its small
     // embedded preview as the photo.
     static Result<Image> open(const std::filesystem::path& file, long long neededLongEdge = 0);
+    // The same pixels, an ordinary 8-bit picture converted as it is read (linearImage): for a
+    // render that reads it once, as an export does, instead of holding it as working pixels.
+    static Result<Image> openForOneRender(const std::filesystem::path& file, long long neededLongEdge = 0);
 
     // An upright thumbnail whose longer side is at most `maxSide` (never enlarged), and the
     // upright pixel size of the whole photo. Absent for RAW files (without opening them) and for

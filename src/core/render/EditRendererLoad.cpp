@@ -6,15 +6,30 @@
 
 namespace velmora {
 
-Result<Image> EditRenderer::open(const std::filesystem::path& file, long long neededLongEdge) {
-    if (isRAW(file)) {
+namespace {
+
+// The file decoded, and its pixels made by `convert` unless it is a RAW file.
+template <class Convert>
+Result<Image> opened(const std::filesystem::path& file, long long neededLongEdge, const Convert& convert) {
+    if (EditRenderer::isRAW(file)) {
         auto developed = developRawFile(file, neededLongEdge);
         if (developed || !developed.error().message.starts_with(kNotRaw)) return developed;
     }
     auto picture = readStoredPicture(file);
     if (!picture) return tl::unexpected(picture.error());
     if (picture->empty()) return failure("Empty picture: " + file.filename().string());
-    return Image::fromPixels(linearPixels(*picture));
+    return convert(std::move(*picture));
+}
+
+}  // namespace
+
+Result<Image> EditRenderer::open(const std::filesystem::path& file, long long neededLongEdge) {
+    return opened(file, neededLongEdge,
+                  [](const StoredPicture& picture) { return Image::fromPixels(linearPixels(picture)); });
+}
+
+Result<Image> EditRenderer::openForOneRender(const std::filesystem::path& file, long long neededLongEdge) {
+    return opened(file, neededLongEdge, [](StoredPicture picture) { return linearImage(std::move(picture)); });
 }
 
 std::optional<Image> EditRenderer::load(const std::filesystem::path& file, long long neededLongEdge) {

@@ -206,7 +206,7 @@ Result<Image> decodedSource(const Request& request) {
     if (const auto& unpacked = request.unpacked;
         unpacked && unpacked->holdsPhotosites() && unpacked->file() == request.source)
         return unpacked->developLast(request.settings.longEdge);
-    return EditRenderer::open(request.source, request.settings.longEdge);
+    return EditRenderer::openForOneRender(request.source, request.settings.longEdge);
 }
 
 // The request's analysis, or when the edits read more of it than it holds (they changed since
@@ -286,6 +286,9 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto preparedAt = Clock::now();
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
+    // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'
+    // free pages, which none of them come from, would sit beside them.
+    if (retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
     const auto turnStart = Clock::now();
     auto bitmap = exportBitmap(request, *prepared, render);
     prepared->decoded = Image();  // the development goes with the render

@@ -1,6 +1,8 @@
 #include "render/PictureConversion.h"
 
+#include "image/KernelAdapter.h"
 #include "image/Parallel.h"
+#include "image/SourceNodes.h"
 #include "io/Orientation.h"
 #include "io/PictureColor.h"
 #include "util/Srgb.h"
@@ -180,6 +182,53 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
         if (coverage) premultiplyRow(picture, y, out + place.base + std::ptrdiff_t(y) * place.dy, place.dx);
     });
     return pixels;
+}
+
+namespace {
+
+// 8-bit sRGB samples, three a pixel, rows top-down, converted to linear floats as they are read:
+// the values linearPixels gives them, to the bit.
+class SrgbBytesNode final : public RowSourceNode {
+public:
+    explicit SrgbBytesNode(StoredPicture picture) : m_picture(std::move(picture)) {}
+    std::string name() const override { return "srgbBytes"; }
+    Rect extent() const override { return {0, 0, double(m_picture.width), double(m_picture.height)}; }
+
+    void readRow(int x, int y, int count, float4* out) const override {
+        const auto& linear = srgbToLinearTable();
+        const std::uint8_t* src = samples(x, y);
+        for (int i = 0; i < count; ++i, src += 3) out[i] = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
+    }
+
+    void readPlanes(int x, int y, int count, float* planes) const override {
+        requireSpanPixels(count);
+        const auto& linear = srgbToLinearTable();
+        const std::uint8_t* src = samples(x, y);
+        for (int i = 0; i < count; ++i, src += 3) {
+            planes[i] = linear[src[0]];
+            planes[kSpanPixels + i] = linear[src[1]];
+            planes[2 * kSpanPixels + i] = linear[src[2]];
+            planes[3 * kSpanPixels + i] = 1.0f;
+        }
+    }
+
+private:
+    // Image rows run up from the bottom, stored rows down from the top.
+    const std::uint8_t* samples(int x, int y) const {
+        return m_picture.row(m_picture.height - 1 - y) + std::size_t(x) * 3;
+    }
+
+    StoredPicture m_picture;
+};
+
+}  // namespace
+
+Image linearImage(StoredPicture picture) {
+    const bool upright = picture.orientation < 2 || picture.orientation > 8;
+    if (picture.bitsPerSample == 8 && picture.iccProfile.empty() && picture.alpha.empty() && upright &&
+        !picture.empty())
+        return Image(std::make_shared<SrgbBytesNode>(std::move(picture)));
+    return Image::fromPixels(linearPixels(picture));
 }
 
 }  // namespace velmora

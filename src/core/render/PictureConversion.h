@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/Image.h"
 #include "image/PixelBuffer.h"
 #include "io/PictureColor.h"
 #include "io/StoredPicture.h"
@@ -11,5 +12,10 @@ namespace velmora {
 // bottom-up, at the origin, alpha premultiplied. Colours outside sRGB keep their negative or
 // above-1 values.
 PixelBuffer linearPixels(const StoredPicture& picture);
+
+// The same pixels as an image. An upright, opaque 8-bit picture without a profile keeps its bytes
+// and converts them as they are read, in a sixth of the memory of working pixels: for a render
+// that reads the picture once or a few times, as an export does.
+Image linearImage(StoredPicture picture);
 
 }  // namespace velmora

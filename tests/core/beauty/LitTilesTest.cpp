@@ -1,15 +1,94 @@
+#include "../render/MaskTesting.h"
 #include "BeautyTesting.h"
+#include "beauty/HeldMasks.h"
 #include "beauty/LitTiles.h"
+#include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/Node.h"
+#include "image/Render.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace velmora {
 namespace {
+
+// A 600 × 400 mask whose value at (x, y) is `lit(x, y)`, held as grey values over the rectangle.
+template <class Lit>
+Image greyMask(const Rect& rect, Lit lit) {
+    const Image mask = test::picture(600, 400, [&](int x, int top) {
+        const float v = lit(x, 399 - top);
+        return float4{v, v, v, 1};
+    });
+    return Image(std::make_shared<InsetNode>(mask, beauty::heldMaskPixels(mask.cropped(rect), rect), rect));
+}
+
+// A mask held as grey values, which has no view, lights the very tiles its pixels in the working
+// format light: each row of tiles still reads two rows past it, clamped to the rectangle.
+TEST(LitTiles, AMaskHeldAsGreyValuesLightsTheTilesItsPixelsLight) {
+    const Rect rect{20, 10, 560, 380};  // tile rows start at 10, 74, 138, …
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        int x, y;
+        float value;
+        const char* why;
+    } cases[] = {
+        {300, 72, 0.5f, "two rows below a row of tiles: it lights that row too"},
+        {300, 75, 0.5f, "a row above the boundary: it lights the row below too"},
+        {100, 10, 0.3f, "on the rectangle's first row"},
+        {579, 389, 0.3f, "on its last pixel"},
+        {40, 200, nan, "NaN counts as lit"},
+        {5, 200, 1.0f, "outside the rectangle: nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Image held = greyMask(rect, [&](int x, int y) { return x == c.x && y == c.y ? c.value : 0.0f; });
+        ASSERT_FALSE(held.node()->view(rect)) << "held as grey values";
+        const PixelBuffer pixels = render(held, rect);
+        EXPECT_EQ(beauty::litRuns(held, rect), beauty::litRuns(pixels.view(), 1, rect));
+    }
+    const Image dark = greyMask(rect, [](int, int) { return 0.0f; });
+    EXPECT_TRUE(beauty::litRuns(dark, rect).empty());
+}
+
+// A step stacked on an earlier one's rendered pixels rests on what lies under both: the earlier
+// pixels go as soon as nothing else holds them, not with the last step of the stage, and the
+// stack shows the same pixels.
+TEST(LitTiles, AStepOverAnEarlierStepsPixelsLetsThemGo) {
+    const auto flat = [](float r) {
+        return test::picture(600, 400, [=](int x, int top) {
+            return float4{r, 0.001f * float(x), 0.002f * float(top), 1};
+        });
+    };
+    const Image base = flat(0.1f), firstChange = flat(0.5f), secondChange = flat(0.9f);
+    const Rect extent = base.extent(), bounds{50, 40, 500, 320};
+    const std::vector<Rect> firstRuns{{64, 40, 128, 64}, {300, 200, 192, 64}}, secondRuns{{128, 104, 256, 64}};
+    Image first = beauty::withRuns(base, firstChange, firstRuns, bounds);
+    const Image second = beauty::withRuns(first, secondChange, secondRuns, bounds);
+    const std::weak_ptr<const Node> firstPixels =
+        static_cast<const InsetNode*>(first.node())->inputs()[1].nodePointer();
+    const PixelBuffer underSecond = render(first, extent), want = render(secondChange, extent);
+    first = Image();
+    EXPECT_TRUE(firstPixels.expired());
+
+    const PixelBuffer got = render(second, extent);
+    const auto inAny = [](const std::vector<Rect>& runs, int x, int y) {
+        for (const Rect& run : runs)
+            if (run.contains(Rect{double(x), double(y), 1, 1})) return true;
+        return false;
+    };
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const float4 a = got.at(x, y), b = inAny(secondRuns, x, y) ? want.at(x, y) : underSecond.at(x, y);
+            ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+        }
+}
 
 // Every pixel of `got` over `rect` is the changed image's inside a run and the input's elsewhere,
 // to the bit.

@@ -3,11 +3,14 @@
 #include "LoadingFixtures.h"
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
+#include "image/Kernels.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 namespace velmora {
@@ -223,6 +226,53 @@ TEST(EditRendererLoad, UnreadableFilesGiveNothing) {
     }
     for (const char* name : {"text.jpg", "empty.png", "garbage.nef", "cut.jpg", "missing.tif"})
         EXPECT_FALSE(EditRenderer::load(folder / name)) << name;
+}
+
+// An export reads its photo once: an ordinary 8-bit picture keeps its bytes and converts them as
+// they are read, to the very values the ordinary decode holds, read whole, as a tile off its
+// corner or through a colour chain. A turned picture, or one with a profile or 16-bit samples,
+// is decoded as ever.
+TEST(EditRendererLoad, ADecodeForOneRenderGivesTheOrdinaryDecodesPixels) {
+    const auto folder = test::freshDirectory("load-one-render");
+    RgbImage ramp(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            std::uint8_t* p = ramp.row(y) + 3 * x;
+            p[0] = std::uint8_t(x * 255 / 299), p[1] = std::uint8_t(y * 255 / 199), p[2] = std::uint8_t((x + y) % 256);
+        }
+    test::writePng(ramp, folder / "plain.png");
+    test::writeJpeg(ramp, 0, folder / "plain.jpg");
+    test::writeJpeg(ramp, 6, folder / "turned.jpg");
+    test::writeJpeg(ramp, 0, folder / "adobe.jpg", test::adobeRgbProfile());
+    test::writePng16(30, 20, {1000, 40000, 65535}, folder / "deep.png");
+    const struct {
+        const char* name;
+        bool keptAsBytes;
+    } cases[] = {
+        {"plain.png", true}, {"plain.jpg", true}, {"turned.jpg", false}, {"adobe.jpg", false}, {"deep.png", false}};
+    const auto same = [](const PixelBuffer& a, const PixelBuffer& b) {
+        if (!(a.rect() == b.rect())) return false;
+        for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
+            if (std::memcmp(a.view().row(y) + int(a.rect().x), b.view().row(y) + int(a.rect().x),
+                            sizeof(float4) * std::size_t(a.width())) != 0)
+                return false;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ordinary = EditRenderer::open(folder / c.name);
+        const auto once = EditRenderer::openForOneRender(folder / c.name);
+        ASSERT_TRUE(ordinary && once);
+        EXPECT_EQ(dynamic_cast<const PixelSourceNode*>(once->node()) == nullptr, c.keptAsBytes);
+        const Rect e = ordinary->extent(), corner{e.maxX() - 17, 3, 17, 11};
+        ASSERT_EQ(once->extent(), e);
+        EXPECT_TRUE(same(render(*once, e), render(*ordinary, e)));
+        EXPECT_TRUE(same(render(*once, corner), render(*ordinary, corner)));
+        const Kernel& times = Kernels::shared().color("multiplyMasks");
+        const Image white = Image::constant({1, 1, 1, 1}).cropped(e);
+        EXPECT_TRUE(same(render(times.apply(e, {*once, *once, white}), e),
+                         render(times.apply(e, {*ordinary, *ordinary, white}), e)));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "library/PreviewEngine.h"
 
+#include "render/AnalysisNeeds.h"
 #include "render/FlatRender.h"
 #include "render/stages/GPUGate.h"
 #include "util/ProcessMemory.h"
@@ -212,13 +213,8 @@ void PreviewEngine::runDetail(PendingDetail job) {
 
 namespace {
 
-// Whether the render runs the portrait retouch: faces found and portrait settings not neutral.
-bool retouchesFaces(const PreviewEngine::DetailRequest& r) {
-    return r.analysis && !r.analysis->faces.empty() && r.settings.beauty != EditSettings::neutral().beauty;
-}
-
 std::unique_lock<std::mutex> retouchTurn(std::mutex& lock, const PreviewEngine::DetailRequest& r) {
-    if (!retouchesFaces(r)) return {};
+    if (!r.analysis || !retouchesFaces(*r.analysis, r.settings)) return {};
     std::unique_lock turn(lock);
     // The retouch works in gigabytes of frames of its own sizes: the spare blocks kept for a plain
     // photo's frames and the heap's free pages would mostly sit beside them.

@@ -13,6 +13,7 @@
 #include "library/PreviewEngine.h"
 #include "library/ThumbnailStore.h"
 #include "library/WorkStatus.h"
+#include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
 #include "util/Dispatch.h"
 
@@ -34,11 +35,6 @@ constexpr double kSharpEnough = 1.1;  // of the proxy's resolution
 constexpr double kFullResolution = 0.999;
 constexpr double kThumbnailBackgroundSide = 600;
 constexpr double kThumbnailEdge = ThumbnailStore::kQuickEdge;
-
-// Whether a render retouches faces: faces found and portrait settings not neutral.
-bool retouchesFaces(const PhotoAnalysis& analysis, const EditSettings& settings) {
-    return !analysis.faces.empty() && settings.beauty != EditSettings::neutral().beauty;
-}
 
 // What a full-resolution render works in: the decoded frame and the render's own in half-float
 // RGBA, and for a face retouch several full-size layers more (its bands, masks and strengths).
