@@ -14,7 +14,7 @@ namespace {
 
 // The loops as written, for any processor: the vectoriser takes them whole.
 [[VELMORA_CLONES("avx2", "default")]] void readMosaicRowPortable(const std::uint16_t (*pixels)[4], int width,
-                                                         std::array<int, 2> colours, float* out) {
+                                                                 std::array<int, 2> colours, float* out) {
     for (int x = 0; x < width; ++x) {
         const int own = x & 1 ? colours[1] : colours[0];
         const std::uint16_t red = pixels[x][0], green = pixels[x][1], blue = pixels[x][2];
@@ -23,8 +23,8 @@ namespace {
 }
 
 [[VELMORA_CLONES("avx2", "default")]] void writeDemosaicedRowPortable(std::uint16_t (*pixels)[4], int width,
-                                                              std::array<int, 2> colours, const float* red,
-                                                              const float* green, const float* blue) {
+                                                                      std::array<int, 2> colours, const float* red,
+                                                                      const float* green, const float* blue) {
     for (int x = 0; x < width; ++x) {
         const int own = x & 1 ? colours[1] : colours[0];
         const float values[3] = {red[x], green[x], blue[x]};
@@ -73,10 +73,12 @@ namespace {
     const auto keptOf = [](int own) {
         return std::int64_t(std::uint64_t(0xFFFF) << (16 * own) | std::uint64_t(0xFFFF) << 48);
     };
-    const __m256i kept = _mm256_setr_epi64x(keptOf(colours[0]), keptOf(colours[1]), keptOf(colours[0]), keptOf(colours[1]));
+    const __m256i kept =
+        _mm256_setr_epi64x(keptOf(colours[0]), keptOf(colours[1]), keptOf(colours[0]), keptOf(colours[1]));
     int x = 0;
     for (; x + 8 <= width; x += 8) {
-        const __m256i redGreen = _mm256_or_si256(developedValues(red + x), _mm256_slli_epi32(developedValues(green + x), 16));
+        const __m256i redGreen =
+            _mm256_or_si256(developedValues(red + x), _mm256_slli_epi32(developedValues(green + x), 16));
         const __m256i b = developedValues(blue + x);
         // Pixels 0, 1, 4, 5, then 2, 3, 6, 7, as red | green << 16, blue; in order after the permutes.
         const __m256i low = _mm256_unpacklo_epi32(redGreen, b), high = _mm256_unpackhi_epi32(redGreen, b);
@@ -85,8 +87,8 @@ namespace {
                                       _mm256_permute2x128_si256(low, high, 0x31)};
         for (int half = 0; half < 2; ++half) {
             const __m256i old = _mm256_loadu_si256(at + half);
-            _mm256_storeu_si256(at + half,
-                                _mm256_or_si256(_mm256_and_si256(old, kept), _mm256_andnot_si256(kept, developed[half])));
+            _mm256_storeu_si256(
+                at + half, _mm256_or_si256(_mm256_and_si256(old, kept), _mm256_andnot_si256(kept, developed[half])));
         }
     }
     writeDemosaicedRowPortable(pixels + x, width - x, colours, red + x, green + x, blue + x);
@@ -104,13 +106,12 @@ void readMosaicRow(const std::uint16_t (*pixels)[4], int width, std::array<int, 
 }
 
 void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width, std::array<int, 2> colours, const float* red,
-                               const float* green, const float* blue) {
+                        const float* green, const float* blue) {
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) return writeDemosaicedRowAvx2(pixels, width, colours, red, green, blue);
 #endif
     writeDemosaicedRowPortable(pixels, width, colours, red, green, blue);
 }
-
 
 }  // namespace velmora

@@ -63,7 +63,8 @@ TEST(MosaicRows, AWrittenRowTakesTheMissingChannelsAndKeepsTheOwnOneAndTheFourth
                 Pixel want = before[at];
                 for (int c = 0; c < 3; ++c)
                     if (c != colours[at & 1])
-                        want[std::size_t(c)] = std::uint16_t(std::clamp(planes[c][at] * 65535.0f + 0.5f, 0.0f, 65535.0f));
+                        want[std::size_t(c)] =
+                            std::uint16_t(std::clamp(planes[c][at] * 65535.0f + 0.5f, 0.0f, 65535.0f));
                 ASSERT_EQ(pixels[at], want) << "pixel " << x;
             }
             EXPECT_EQ(pixels.back(), before.back()) << "nothing written past the row";
