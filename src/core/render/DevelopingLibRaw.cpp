@@ -2,6 +2,7 @@
 
 #include "image/Parallel.h"
 #include "render/BayerDemosaic.h"
+#include "render/MosaicRows.h"
 #include "util/TargetClones.h"
 
 #include <algorithm>
@@ -26,32 +27,6 @@ namespace {
             const float scaled = float(pixels[x][k]) * mul[k];
             pixels[x][k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
         }
-}
-
-// A row's own values for the demosaic: the value of each photosite's own channel, on 0…1.
-// `colours` are those of the row's even and odd photosites.
-[[VELMORA_CLONES("avx2", "default")]] void readMosaicRow(const std::uint16_t (*pixels)[4], int width,
-                                                         std::array<int, 2> colours, float* out) {
-    for (int x = 0; x < width; ++x) {
-        const int own = x & 1 ? colours[1] : colours[0];
-        const std::uint16_t red = pixels[x][0], green = pixels[x][1], blue = pixels[x][2];
-        out[x] = float(own == 0 ? red : own == 1 ? green : blue) * (1.0f / 65535.0f);
-    }
-}
-
-// A demosaiced row back in the working image: the two channels each photosite lacks, its own
-// channel (and the fourth) left as they are.
-[[VELMORA_CLONES("avx2", "default")]] void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width,
-                                                              std::array<int, 2> colours, const float* red,
-                                                              const float* green, const float* blue) {
-    for (int x = 0; x < width; ++x) {
-        const int own = x & 1 ? colours[1] : colours[0];
-        const float values[3] = {red[x], green[x], blue[x]};
-        for (int c = 0; c < 3; ++c) {
-            const auto developed = std::uint16_t(std::clamp(values[c] * 65535.0f + 0.5f, 0.0f, 65535.0f));
-            pixels[x][c] = c == own ? pixels[x][c] : developed;
-        }
-    }
 }
 
 // The first three values of each of `count` pixels.
