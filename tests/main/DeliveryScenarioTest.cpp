@@ -212,8 +212,12 @@ TEST_F(DeliveryScenario, AProRunPassesEveryStepAgainstTheService) {
         const PngSize size = pngSize(folder / picture.name);
         EXPECT_GT(size.width, 0u) << picture.name;
         EXPECT_GT(size.height, 0u) << picture.name;
-        if (picture.width) EXPECT_EQ(size.width, picture.width) << picture.name;
-        if (picture.height) EXPECT_EQ(size.height, picture.height) << picture.name;
+        if (picture.width) {
+            EXPECT_EQ(size.width, picture.width) << picture.name;
+        }
+        if (picture.height) {
+            EXPECT_EQ(size.height, picture.height) << picture.name;
+        }
         if (size.width)
             fs::copy_file(folder / picture.name, review / picture.name, fs::copy_options::overwrite_existing);
     }

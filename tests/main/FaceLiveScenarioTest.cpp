@@ -147,8 +147,9 @@ TEST_F(FaceLiveScenario, FaceDataArrivesGoesWithFaceSearchOffAndIsFilledInAgain)
     // The account's token is never printed nor written anywhere.
     EXPECT_THAT(outcome.out, testing::Not(HasSubstr(token)));
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file())
+        if (entry.is_regular_file()) {
             EXPECT_THAT(fileText(entry.path()), testing::Not(HasSubstr(token))) << entry.path();
+        }
 }
 
 TEST_F(FaceLiveScenario, AServiceThatNeverRecordsFaceDataFailsTheUploadWait) {

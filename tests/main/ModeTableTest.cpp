@@ -136,7 +136,9 @@ TEST(ModeDispatch, TheLauncherSelectsTheModeTheTableWould) {
         const auto match = findMode(table, line);
         const auto flag = selectedModeFlag(line);
         ASSERT_EQ(bool(match), bool(flag)) << testing::PrintToString(line);
-        if (match) EXPECT_EQ(*flag, match->row->flag) << testing::PrintToString(line);
+        if (match) {
+            EXPECT_EQ(*flag, match->row->flag) << testing::PrintToString(line);
+        }
     }
 }
 

@@ -88,8 +88,9 @@ TEST_F(LiveShareTest, WithoutAddressesCopiesGoToServicePathsWithTheToken) {
                 ElementsAre("POST " + base + "/add", "POST " + base + "/photo/1/t", "POST " + base + "/photo/1/v",
                             "POST " + base + "/photo/1/f", "POST " + base + "/done"));
     for (const auto& request : service.requests())
-        if (request["path"].get<std::string>().starts_with(base))
+        if (request["path"].get<std::string>().starts_with(base)) {
             EXPECT_EQ(request["authorization"], "Bearer " + token);
+        }
     EXPECT_EQ(blob(album + "/1/f"), text(*WebCopies::full(file)));
 }
 

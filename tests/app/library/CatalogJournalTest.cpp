@@ -256,7 +256,9 @@ void stopAtEveryStep(const std::function<void(files::FileOps&)>& write, const st
         write(stopping);
         const std::string state = loaded();
         EXPECT_TRUE(state == before || state == after) << state.substr(0, 300);
-        if (allowed == counting.calls()) EXPECT_EQ(state, after);
+        if (allowed == counting.calls()) {
+            EXPECT_EQ(state, after);
+        }
     }
 }
 

@@ -211,7 +211,9 @@ TEST_F(LibraryCameraTest, NamesFromTheCameraAndTheSessionStayInsideGoc) {
         EXPECT_TRUE(std::filesystem::exists(projectGoc / c.first)) << "the first is not overwritten";
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "Projects"))
-        if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path().filename(), "Goc") << entry.path();
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path().filename(), "Goc") << entry.path();
+        }
 }
 
 TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArrived) {

@@ -178,7 +178,9 @@ TEST_F(LibraryLiveTest, APhotoTheServiceRefusedIsNotShownAsUp) {
     EXPECT_EQ(state(refused), CloudState::NotYet) << "refused, so not up";
     EXPECT_FALSE(engine->sentPrint(album, id(refused)).has_value());
     for (int i = 0; i < 3; ++i)
-        if (i != refused) EXPECT_EQ(state(i), CloudState::Up) << i;
+        if (i != refused) {
+            EXPECT_EQ(state(i), CloudState::Up) << i;
+        }
 }
 
 TEST_F(LibraryLiveTest, AnEditOutsideTheEditorIsSentAgainFourSecondsLaterWithANewPrint) {

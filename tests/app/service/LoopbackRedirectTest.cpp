@@ -28,7 +28,9 @@ TEST(LoopbackRedirect, OnlyAGetOfTheRedirectPathIsACallback) {
         SCOPED_TRACE(c.why);
         const auto callback = redirectCallback(c.head, 4242);
         EXPECT_EQ(callback.has_value(), c.callback);
-        if (callback) EXPECT_EQ(callback->host(), "127.0.0.1");
+        if (callback) {
+            EXPECT_EQ(callback->host(), "127.0.0.1");
+        }
     }
 }
 

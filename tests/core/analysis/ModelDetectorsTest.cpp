@@ -133,7 +133,9 @@ TEST(ModelDetectors, FacesOfAPictureMadeRowByRowAreThoseOfTheWholePicture) {
                 EXPECT_EQ(made[i].landmarks->outerLips, whole[i].landmarks->outerLips);
             }
         }
-        if (std::string(name) == "astronaut.png") EXPECT_EQ(whole.size(), 1u);
+        if (std::string(name) == "astronaut.png") {
+            EXPECT_EQ(whole.size(), 1u);
+        }
     }
 }
 

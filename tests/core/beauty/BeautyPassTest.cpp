@@ -502,7 +502,9 @@ TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
         EXPECT_TRUE(dragged.lastRenderApproximate());
         EXPECT_EQ(countOf(hook.labels(), "beauty retouch"), 0);
         EXPECT_EQ(searches() - before, step.newSearches);
-        if (last.width() > 0) EXPECT_NE(test::firstDifference(quick, last), "");
+        if (last.width() > 0) {
+            EXPECT_NE(test::firstDifference(quick, last), "");
+        }
         const EditRenderer fresh;
         const PixelBuffer exact = render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent);
         float largest = 0;
@@ -650,7 +652,9 @@ TEST(BeautyPass, ABlemishStepReusesTheFirstPassWithAFreshRendersPixels) {
     for (const auto& step : steps) {
         step();
         const PixelBuffer stepped = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
-        if (edit.basic.exposure == 0) EXPECT_EQ(firstPass(), kept) << edit.beauty.blemish;
+        if (edit.basic.exposure == 0) {
+            EXPECT_EQ(firstPass(), kept) << edit.beauty.blemish;
+        }
         const EditRenderer fresh;
         EXPECT_EQ(
             test::firstDifference(stepped, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)),
@@ -703,8 +707,9 @@ TEST(BlemishRemoval, AMolePassThatCanFindNothingEndsEarlyWithTheSamePixels) {
             const PixelBuffer got = render(early, extent), want = render(worked, extent),
                               before = render(frame, extent);
             ASSERT_EQ(test::firstDifference(got, want), "") << scale;
-            if (c.moles)
+            if (c.moles) {
                 EXPECT_GT(test::differingPixels(want, before), 1000) << scale << ": the moles were found and filled";
+            }
         }
     }
 }

@@ -93,10 +93,15 @@ TEST(GammaRuns, TheFloorIsADecodeAndEncodeButForTheirRounding) {
         const float v = values[i], f = floored[i], r = roundTrip[i];
         SCOPED_TRACE(testing::Message() << "value " << v << ": " << f << " for " << r);
         const float decoded = gammaDecodingPower(std::max(v, 0.0f));
-        if (std::isnan(v) || !(v > 0) || std::isinf(v)) ASSERT_EQ(bitsOf(f), bitsOf(r));
-        else if (std::isinf(decoded)) ASSERT_EQ(f, v);
-        else if (decoded < std::numeric_limits<float>::min()) ASSERT_TRUE(f == v && r < 2e-17f);
-        else ASSERT_NEAR(f, r, 1e-6 * r);
+        if (std::isnan(v) || !(v > 0) || std::isinf(v)) {
+            ASSERT_EQ(bitsOf(f), bitsOf(r));
+        } else if (std::isinf(decoded)) {
+            ASSERT_EQ(f, v);
+        } else if (decoded < std::numeric_limits<float>::min()) {
+            ASSERT_TRUE(f == v && r < 2e-17f);
+        } else {
+            ASSERT_NEAR(f, r, 1e-6 * r);
+        }
     }
     std::vector<float> inPlace = values;
     floorGammaRun(inPlace.data(), inPlace.data(), int(inPlace.size()));

@@ -121,7 +121,9 @@ TEST(HostileCorpus, EveryFileHasItsExpectedOutcome) {
             ASSERT_NE(found, expected.end()) << "a corpus file without its expected outcome in kCorpus";
             const Outcome outcome = read(entry.path(), files::read(entry.path()).value_or(""));
             EXPECT_EQ(outcome.refused, found->second->refused) << outcome.reason;
-            if (found->second->refused) EXPECT_THAT(outcome.reason, testing::HasSubstr(found->second->reason));
+            if (found->second->refused) {
+                EXPECT_THAT(outcome.reason, testing::HasSubstr(found->second->reason));
+            }
         }
     }
     for (const Expected& e : kCorpus) EXPECT_TRUE(seen.contains(e.file)) << e.file << " is missing from the corpus";

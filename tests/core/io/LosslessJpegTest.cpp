@@ -356,9 +356,10 @@ TEST(LosslessJpegStream, UnpacksCanonRawFilesAsLibRawDoes) {
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         const Unpacked libRaw = unpack(file, false), own = unpack(file, true);
-        if (c.kept == 1)
+        if (c.kept == 1) {
             ASSERT_EQ(libRaw.width * libRaw.height, c.spec.width * c.spec.components * c.spec.height)
                 << "LibRaw reads the fixture as a Canon RAW file";
+        }
         EXPECT_TRUE(own.decodedByStream);
         EXPECT_FALSE(libRaw.decodedByStream);
         EXPECT_EQ(own.status, libRaw.status);

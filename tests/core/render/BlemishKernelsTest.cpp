@@ -147,8 +147,12 @@ TEST(BlemishKernels, TheMoleSpotsFaintTestAgreesWithTheMoleSpots) {
                         faintButLit += m != 0 && std::fabs(m) <= faint;
                     }
                 }
-        if (faint < 0.9f) EXPECT_GT(passing, 20) << faint;
-        if (faint > 0) EXPECT_GT(faintButLit, 5) << faint;  // marks' rims below the level
+        if (faint < 0.9f) {
+            EXPECT_GT(passing, 20) << faint;
+        }
+        if (faint > 0) {
+            EXPECT_GT(faintButLit, 5) << faint;  // marks' rims below the level
+        }
     }
 }
 

@@ -164,7 +164,9 @@ TEST(DispatchQueue, ABackgroundQueuesParallelWorkRunsOnlyBelowTheCallerYetInPara
     BandThreads background;
     queue.sync([&] { background = parallelBands(); });
     EXPECT_EQ(background.nices, std::set<int>{low}) << "no band of background work on a thread at normal priority";
-    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(background.threads.size(), 1u) << "still in parallel";
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(background.threads.size(), 1u) << "still in parallel";
+    }
     EXPECT_EQ(parallelBands().nices, std::set<int>{caller}) << "the caller's parallel work keeps its priority";
 
     // As before a fork: the threads go, and the next background work has them again.

@@ -65,7 +65,9 @@ TEST_F(MonitorToolsTest, LoadFallsBackToTheDefaultsAsAWhole) {
         if (c.legacy) UserDefaults::shared().setString(MonitorTools::kLegacyHistogramKey, *c.legacy);
         EXPECT_EQ(MonitorTools::load(Use::Control), c.want);
         EXPECT_EQ(MonitorTools::load(Use::Trial), c.want) << "both uses read the same key";
-        if (!c.stored) EXPECT_FALSE(UserDefaults::shared().contains(MonitorTools::kKey)) << "load never writes";
+        if (!c.stored) {
+            EXPECT_FALSE(UserDefaults::shared().contains(MonitorTools::kKey)) << "load never writes";
+        }
     }
 }
 

@@ -108,7 +108,9 @@ TEST(TileTable, ModifiedMarksOfTheModules) {
 
     host.photo.reset();
     for (const EditTile& t : table.module(EditModule::Color))
-        if (t.kind != TileKind::Level || t.title == "Trộn màu") EXPECT_FALSE(t.modified) << t.title.toStdString();
+        if (t.kind != TileKind::Level || t.title == "Trộn màu") {
+            EXPECT_FALSE(t.modified) << t.title.toStdString();
+        }
 }
 
 TEST(TileTable, StrengthAndPickerBuilders) {
@@ -288,7 +290,9 @@ TEST(TileTable, EveryBeautyGroupEditsItsOwnFields) {
             if (t.kind != TileKind::Slider) continue;
             host.photo = EditSettings::neutral();
             // The skin texture's tile centres on 60 while an unedited photo keeps 80.
-            if (t.title != "Kết cấu") EXPECT_FALSE(t.modified) << t.title.toStdString() << " with no edit";
+            if (t.title != "Kết cấu") {
+                EXPECT_FALSE(t.modified) << t.title.toStdString() << " with no edit";
+            }
             t.slider.set(37);
             EXPECT_NE(*host.photo, EditSettings::neutral()) << t.title.toStdString();
             EXPECT_NEAR(t.slider.value(), 37, 1e-9) << t.title.toStdString();

@@ -112,7 +112,9 @@ TEST_F(SessionPanelTest, BothTabStripsFollowTheLibrarysTab) {
         library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
         ui.settle();
         EXPECT_TRUE(shown(ui, "sessionDeliverTab")) << "a tab chosen outside the panel shows at once";
-        if (roomy) EXPECT_TRUE(ui.item("sessionPhoneTab2")->property("selected").toBool());
+        if (roomy) {
+            EXPECT_TRUE(ui.item("sessionPhoneTab2")->property("selected").toBool());
+        }
     }
 }
 
