@@ -57,6 +57,9 @@ struct ColorSpanCall {
     // Only for a kernel with gamma planes (Kernel::GammaPlanes): the first image's red, green and
     // blue are gamma values as floorGammaRun leaves them, or out's are gamma values left undecoded.
     bool gammaIn = false, gammaOut = false;
+    // Bit k set: every pixel of in[k] holds the same colour (a one-colour image's planes), so a
+    // test of the whole span may read its first pixel alone.
+    unsigned uniformImages = 0;
 };
 
 struct GeneralSpanCall {

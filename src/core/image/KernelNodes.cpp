@@ -78,12 +78,17 @@ public:
         for (const ColorStage& s : stages) {
             mostOthers = std::max(mostOthers, s.others.size());
             std::vector<std::size_t>& slots = m_slots.emplace_back();
-            for (const StageImage& image : s.others) {
+            // The chain's first stage reads a one-colour input from the filled planes too.
+            unsigned uniform = m_uniformImages.empty() && first.colour ? 1u : 0u;
+            for (std::size_t k = 0; k < s.others.size(); ++k) {
+                const StageImage& image = s.others[k];
+                if (image.colour) uniform |= 1u << (k + 1);
                 slots.push_back(image.colour ? uniformColours.size() : m_nested.size());
                 if (image.colour) uniformColours.push_back(*image.colour);
                 if (image.chain)
                     m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
             }
+            m_uniformImages.push_back(uniform);
         }
         // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
         // loop vectorises), then one per image a stage reads besides the previous stage, then the
@@ -136,7 +141,8 @@ public:
                 if (k != gate) in[k + 1] = other(i, k, x, y, n);
             current = 1 - current;
             const bool gammaIn = i > 0 && m_givesGamma[i - 1];
-            s.kernel->colorSpan({m_handOver[current], in.data(), s.values, n, x, y, gammaIn, m_givesGamma[i]});
+            s.kernel->colorSpan(
+                {m_handOver[current], in.data(), s.values, n, x, y, gammaIn, m_givesGamma[i], m_uniformImages[i]});
         }
         return m_handOver[current];
     }
@@ -174,6 +180,7 @@ private:
     std::vector<float4> m_converted;
     std::vector<std::unique_ptr<SpanChain>> m_nested;  // in the order the stages read them
     std::vector<bool> m_givesGamma;                    // per stage: hands gamma planes to the next
+    std::vector<unsigned> m_uniformImages;             // per stage: ColorSpanCall::uniformImages
     // Per stage and image after the first: its one-colour planes' index, or its nested chain's.
     std::vector<std::vector<std::size_t>> m_slots;
 };

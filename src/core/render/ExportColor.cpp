@@ -210,12 +210,17 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
 // The same on processors without AVX-512, eight pixels at a time with their channels turned into
 // vectors of eight: one division and one conversion of each channel for eight pixels. The codes
 // are read one by one: on such processors that is no slower than a gather.
+// Two shortcuts give the same values with less work, eight pixels at a time where they hold: all
+// opaque (1 / 1 is 1, and a product by 1 changes no value the clamp and the code tell apart), and
+// the identity matrix (sRGB) with every channel finite (x · 1 + y · 0 + z · 0 is x, or a zero of
+// either sign, which clamps to +0 as x does).
 [[gnu::target("avx2")]] void encodeRgbRowAvx2(const float4* row, int width, const std::array<float, 9>& matrix,
                                               const std::uint8_t* codes, std::uint8_t* out) {
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1);
     const __m256 steps = _mm256_set1_ps(65535), half = _mm256_set1_ps(0.5f);
     __m256 m[9];
     for (std::size_t i = 0; i < 9; ++i) m[i] = _mm256_set1_ps(matrix[i]);
+    const bool identity = matrix == primariesMatrix(OutputPrimaries::SRGB);
     constexpr int kLaneOf[8] = {0, 4, 1, 5, 2, 6, 3, 7};  // pixel p's lane in the turned vectors
     const auto* in = reinterpret_cast<const float*>(row);
     int x = 0;
@@ -229,14 +234,25 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
         const __m256 b0 = _mm256_shuffle_ps(t1, t3, 0x44), a0 = _mm256_shuffle_ps(t1, t3, 0xEE);
         // Clamping by max and min reads NaN as 0, as unitClamped and byteCode do; 1 / a where
         // a > 0, else 0 (the division by 0 is masked off).
-        const __m256 a = _mm256_min_ps(_mm256_max_ps(a0, zero), one);
-        const __m256 k = _mm256_and_ps(_mm256_div_ps(one, a), _mm256_cmp_ps(a, zero, _CMP_GT_OQ));
-        const __m256 r = _mm256_mul_ps(r0, k), g = _mm256_mul_ps(g0, k), b = _mm256_mul_ps(b0, k);
+        __m256 r = r0, g = g0, b = b0;
+        if (_mm256_movemask_ps(_mm256_cmp_ps(a0, one, _CMP_EQ_OQ)) != 0xFF) {
+            const __m256 a = _mm256_min_ps(_mm256_max_ps(a0, zero), one);
+            const __m256 k = _mm256_and_ps(_mm256_div_ps(one, a), _mm256_cmp_ps(a, zero, _CMP_GT_OQ));
+            r = _mm256_mul_ps(r0, k), g = _mm256_mul_ps(g0, k), b = _mm256_mul_ps(b0, k);
+        }
+        // x · 0 is 0 for every finite x, NaN for ±∞ and NaN.
+        const bool finite =
+            identity &&
+            _mm256_movemask_ps(_mm256_cmp_ps(
+                _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, zero), _mm256_mul_ps(g, zero)), _mm256_mul_ps(b, zero)),
+                zero, _CMP_EQ_OQ)) == 0xFF;
+        const __m256 channels[3] = {r, g, b};
         alignas(32) std::int32_t at[3][8];
         for (std::size_t c = 0; c < 3; ++c) {
             const __m256 mixed =
-                _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m[3 * c], r), _mm256_mul_ps(m[3 * c + 1], g)),
-                              _mm256_mul_ps(m[3 * c + 2], b));
+                finite ? channels[c]
+                       : _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m[3 * c], r), _mm256_mul_ps(m[3 * c + 1], g)),
+                                       _mm256_mul_ps(m[3 * c + 2], b));
             const __m256 v = _mm256_min_ps(_mm256_max_ps(mixed, zero), one);
             _mm256_store_si256(reinterpret_cast<__m256i*>(at[c]),
                                _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, steps), half)));

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -56,6 +57,17 @@ void gammaLoweredSpan(const ColorSpanCall& c) {
         if (!c.gammaOut) decodeGammaRun(out, out, c.count);
     }
     std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
+}
+
+float4 threeImages(sample_t a, sample_t b, sample_t c) { return {a.r + b.r + c.r, 0, 0, 1}; }
+
+// Writes which of its images the chain says hold one colour throughout, as red.
+void uniformImagesSpan(const ColorSpanCall& c) {
+    for (int i = 0; i < c.count; ++i) {
+        c.out[i] = float(c.uniformImages);
+        c.out[kSpanPixels + i] = c.out[2 * kSpanPixels + i] = 0;
+        c.out[3 * kSpanPixels + i] = 1;
+    }
 }
 
 // A float's bits, with every NaN as one.
@@ -304,6 +316,33 @@ TEST(Kernels, AChainHandsGammaPlanesFromAStageThatGivesThemToOneThatTakesThem) {
                     << chain.stages.front() << "… at " << x << " channel " << c << ": " << (&got(x, 0).r)[c] << " for "
                     << v;
             }
+    }
+}
+
+// A kernel may test a one-colour image's span by its first pixel: the chain marks exactly the
+// images that hold one colour in every pixel, its own input included, never a photo or the
+// result of an earlier stage.
+TEST(Kernels, AChainTellsAStageWhichOfItsImagesHoldOneColour) {
+    Kernels local;
+    local.addColorSpan<threeImages>("uniformImages", uniformImagesSpan);
+    const Rect E{0, 0, 300, 2};  // a span and a part of one
+    const Image photo = test::photo(E);
+    const Image grey = Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped(E);
+    const Image earlier = photo.applyColor("brightPass", {0.1f});
+    const struct {
+        Image first, second, third;
+        unsigned want;
+        const char* why;
+    } cases[] = {
+        {photo, grey, photo, 0b010, "one colour among photos"},
+        {grey, photo, grey, 0b101, "the chain's input of one colour"},
+        {earlier, photo, grey, 0b100, "after an earlier stage"},
+        {photo, photo, photo, 0, "photos alone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PixelBuffer out = render(local.color("uniformImages").apply(E, {c.first, c.second, c.third}), E);
+        for (const auto [x, y] : {std::pair{0, 0}, std::pair{299, 1}}) EXPECT_EQ(out(x, y).r, float(c.want));
     }
 }
 

@@ -122,6 +122,12 @@ TEST(ExportColor, EightBitRowsCodeEachPixelAsTheFormulaDoes) {
         const float alpha = i % 5 == 0 ? 1.0f : i % 5 == 1 ? 0.5f : level(3) + 0.1f;
         pixels.push_back({level(7) * alpha, level(13) * alpha, level(29) * alpha, alpha});
     }
+    // Runs of opaque pixels, now and then with a channel that is not a finite number.
+    for (int i = 0; i < 4000; ++i) {
+        const float v = float(i % 1300) / 1000.0f - 0.1f;
+        const float green = i % 97 == 0 ? inf : i % 89 == 0 ? nan : i % 83 == 0 ? -inf : 0.5f * v;
+        pixels.push_back({v, green, 1.1f - v, 1});
+    }
     for (const float a : specials)
         for (const float v : specials) pixels.push_back({v, 0.25f, v, a});
     const auto reference = [](const float4& p, const std::array<float, 9>& m, const std::uint8_t* codes, int c) {

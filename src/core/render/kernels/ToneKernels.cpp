@@ -290,7 +290,10 @@ template <ToneSpan F>
 // Images s, cf, m1, m2; values p1 (exposure gain, contrast, highlights, shadows), then p2.
 template <bool Raw>
 void toneSpan(const ColorSpanCall& c) {
-    if (!zeroPlanes(c.in[2], c.count) || !zeroPlanes(c.in[3], c.count)) return toneSpanOf<ToneSpan{Raw}>(c);
+    // A one-colour mask (the renderer's constant black, when the photo has none) is zero in every
+    // pixel if it is in the first.
+    const auto zeroMask = [&](int k) { return zeroPlanes(c.in[k], c.uniformImages >> k & 1u ? 1 : c.count); };
+    if (!zeroMask(2) || !zeroMask(3)) return toneSpanOf<ToneSpan{Raw}>(c);
     const float* p1 = c.values;
     const bool lit = p1[2] != 0 || p1[3] != 0, contrast = p1[1] != 0;
     if (lit) return contrast ? toneSpanOf<ToneSpan{Raw, true}>(c) : toneSpanOf<ToneSpan{Raw, true, true, false}>(c);
