@@ -132,11 +132,14 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
 
 void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
                          std::chrono::steady_clock::time_point t0) {
-    // The next photos decode and are analysed while this one renders.
+    // The next photos decode and are analysed while this one renders. The first of them starts
+    // next, when a photo in flight ends: it is developed at the job's size now too, so its turn
+    // starts at its pixels (one development ahead, not one for every photo loaded ahead).
     int ahead = 0;
     for (std::size_t i = 0; i < job->size() && ahead < kLoadsAhead; ++i)
         if (job->state(i) == ExportJob::PhotoState::Waiting) {
-            m_host.ensureLoaded(job->photos()[i], false, {});
+            if (ahead == 0) m_host.developAhead(job->photos()[i], job->settings());
+            else m_host.ensureLoaded(job->photos()[i], false, {});
             ++ahead;
         }
     const auto t1 = std::chrono::steady_clock::now();
@@ -152,7 +155,8 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     request.settings = job->settings();
     request.destination = destination;
     request.stop = job->stops[index];
-    request.unpacked = m_host.takeUnpacked(photo);
+    request.decoded = m_host.takeDeveloped(photo, request.settings);
+    if (!request.decoded) request.unpacked = m_host.takeUnpacked(photo);
     request.pixelTurn = m_pixelTurn;
     const bool analysed = analysis != nullptr;  // a failed load leaves none: nothing to render
 

@@ -48,6 +48,19 @@ public:
             (void)photo;
             return nullptr;
         }
+        // Loads the photo ahead of its turn, as ensureLoaded does without a continuation, and may
+        // also develop it then at the size `settings` export it at, for takeDeveloped to hand over.
+        virtual void developAhead(const ExportPhotoRef& photo, const ExportSettings& settings) {
+            (void)settings;
+            ensureLoaded(photo, false, {});
+        }
+        // The photo developed ahead at the size `settings` export it at (see developAhead), taken
+        // by the export; none when no such development is kept.
+        virtual std::optional<Image> takeDeveloped(const ExportPhotoRef& photo, const ExportSettings& settings) {
+            (void)photo;
+            (void)settings;
+            return std::nullopt;
+        }
         // No unfinished job waits for the photo any more (each of its exports was written, failed or
         // skipped): what its loads made for exports goes, so a batch keeps no photo's products.
         virtual void exportsEnded(const ExportPhotoRef& photo) { (void)photo; }

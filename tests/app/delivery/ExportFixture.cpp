@@ -29,6 +29,13 @@ bool FakeExportHost::releaseLoad(bool fails) {
     return true;
 }
 
+std::optional<Image> FakeExportHost::takeDeveloped(const ExportPhotoRef& photo, const ExportSettings& settings) {
+    const auto found = developments.find(photo->photoId());
+    if (found == developments.end() || found->second != settings.longEdge) return std::nullopt;
+    developments.erase(found);
+    return Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped(Rect{0, 0, 4, 4});
+}
+
 void ExportFixture::SetUp() {
     folder = freshDirectory("export-queue");
     host.folder = folder / "Xuat";
@@ -43,6 +50,8 @@ void ExportFixture::SetUp() {
         {
             std::lock_guard lock(renderMutex);
             rendered.push_back(request.source.filename().string());
+            if (request.decoded && !request.unpacked)
+                renderedFromDevelopment.insert(request.source.filename().string());
         }
         const bool fails = failing.contains(request.source.filename().string());
         --rendering;

@@ -67,6 +67,12 @@ public:
     void countUsage(const std::string& event, long long count) override { usage[event] += count; }
     void keepAwake(bool awake) override { awakeCalls.push_back(awake); }
     void exportsEnded(const ExportPhotoRef& photo) override { letGo.push_back(photo); }
+    // Every photo asked for is developed at once, and handed to a render at the size asked.
+    void developAhead(const ExportPhotoRef& photo, const ExportSettings& settings) override {
+        developedAhead.push_back(photo);
+        developments[photo->photoId()] = settings.longEdge;
+    }
+    std::optional<Image> takeDeveloped(const ExportPhotoRef& photo, const ExportSettings& settings) override;
 
     // Finishes the oldest waiting urgent load (with an analysis unless `fails`); false when none.
     bool releaseLoad(bool fails = false);
@@ -91,7 +97,9 @@ public:
     std::vector<std::filesystem::path> revealed;
     std::map<std::string, long long> usage;
     std::vector<bool> awakeCalls;
-    std::vector<ExportPhotoRef> letGo;  // photos no job waits for any more, in order
+    std::vector<ExportPhotoRef> letGo;           // photos no job waits for any more, in order
+    std::vector<ExportPhotoRef> developedAhead;  // every development asked for, in order
+    std::map<Uuid, long long> developments;      // made and not yet taken, with their long edge
 };
 
 class ExportFixture : public testing::Test {
@@ -111,6 +119,7 @@ protected:
     // in `failing`.
     std::mutex renderMutex;
     std::vector<std::string> rendered;
+    std::set<std::string> renderedFromDevelopment;  // handed a development and no photosites
     std::set<std::string> failing;
     std::atomic<int> rendering{0};
     std::atomic<int> mostRendering{0};

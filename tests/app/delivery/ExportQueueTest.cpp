@@ -242,6 +242,24 @@ TEST_F(ExportQueueTest, APhotoIsLetGoOnceNoScheduledJobWaitsForIt) {
     EXPECT_THAT(std::vector(host.letGo.begin() + 2, host.letGo.end()), UnorderedElementsAre(set[1], set[2]));
 }
 
+// Of the photos loaded ahead, the one that starts next is developed ahead too, at the job's
+// size, each photo once; its render starts from that development. The first photo has none.
+TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsDevelopedAheadAndItsRenderStartsFromIt) {
+    const auto set = photos(4);
+    for (const auto& photo : set) {
+        fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
+        host.loaded.insert(photo->photoId());
+    }
+    ExportSettings settings = queue->settings();
+    settings.longEdge = 2048;
+    queue->setSettings(settings);
+    queue->exportPhotos(set, {});
+    ASSERT_TRUE(waitForCompletions(4));
+    EXPECT_THAT(host.developedAhead, ElementsAre(set[1], set[2], set[3]));
+    EXPECT_TRUE(host.developments.empty()) << "every development was taken by its render";
+    EXPECT_THAT(renderedFromDevelopment, UnorderedElementsAre("IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"));
+}
+
 TEST_F(ExportQueueTest, APhotoWhoseLoadFailedIsNotRendered) {
     const auto job = queue->exportPhotos(photos(1), {});
     host.releaseLoad(true);

@@ -67,8 +67,23 @@ public:
     // batch writes the same pixels; the waiting continuations run on the main thread when it ends,
     // whether it worked or not.
     void ensureLoaded(const ExportPhotoRef& exported, bool urgent, std::function<void()> then) override {
+        load(libraryPhoto(exported), urgent, std::move(then), std::nullopt);
+    }
+
+    // A RAW photo loaded ahead is also developed at the job's size, from the photosites its
+    // analysis unpacked: the same development its render would make, made before its turn. A load
+    // under way develops when it ends, unless a render waits for it by then; a photo loaded
+    // already develops what its load kept.
+    void developAhead(const ExportPhotoRef& exported, const ExportSettings& settings) override {
         const PhotoRef photo = libraryPhoto(exported);
-        if (isLoaded(*photo)) {
+        if (m_loading.contains(photo->id)) m_developAt[photo->id] = settings.longEdge;
+        else if (!isLoaded(*photo)) load(photo, false, {}, settings.longEdge);
+        else developKept(photo, settings.longEdge);
+    }
+
+    // A photo whose load or development is under way waits for it, loaded or not.
+    void load(const PhotoRef& photo, bool urgent, std::function<void()> then, std::optional<long long> developAt) {
+        if (isLoaded(*photo) && !m_loading.contains(photo->id)) {
             if (then) then();
             return;
         }
@@ -88,41 +103,54 @@ public:
         const AnalysisDepth depth = analysisDepthFor(photo->settings());
         PhotoLoading& loading = m_parts.loading;
         (urgent ? loading.urgentQueue() : loading.backgroundQueue())
-            .async([exports, loading = &loading, photo, file, depth] {
+            .async([exports, loading = &loading, photo, file, depth, developAt] {
                 std::shared_ptr<const PhotoAnalysis> analysis;
-                std::shared_ptr<UnpackedRaw> unpacked;
+                KeptSource source{photo->id};
                 std::string problem;
                 if (auto developed = ExportAnalysis::developKeepingPhotosites(file)) {
                     if (const Image proxy = ExportAnalysis::proxyOf(developed->picture); !proxy.isEmpty())
                         analysis = ExportAnalysis::analyse(proxy, file, developed->unpacked.get(), depth);
-                    unpacked = std::move(developed->unpacked);
+                    source.unpacked = std::move(developed->unpacked);
                 } else {
                     problem = pictureProblem(developed.error());
                 }
+                // A development that fails here leaves the render to develop the photo, and fail, itself.
+                if (analysis && developAt && source.unpacked)
+                    if (auto picture = source.unpacked->developLast(*developAt)) {
+                        source.developed = std::move(*picture);
+                        source.developedAt = *developAt;
+                    }
                 // The exports part goes before the loading part's queues stop: the result goes to
                 // the queues' owner, which outlives this work, and the part is looked for there.
                 QMetaObject::invokeMethod(
                     loading,
-                    [exports, photo, analysis, unpacked, problem] {
-                        if (exports) exports->m_host->loaded(photo, analysis, unpacked, problem);
+                    [exports, photo, analysis, source = std::move(source), problem]() mutable {
+                        if (exports) exports->m_host->loaded(photo, analysis, std::move(source), problem);
                     },
                     Qt::QueuedConnection);
             });
     }
 
     std::shared_ptr<UnpackedRaw> takeUnpacked(const ExportPhotoRef& exported) override {
+        auto unpacked = takeSource(exported).unpacked;
+        return unpacked && unpacked->holdsPhotosites() ? unpacked : nullptr;
+    }
+
+    std::optional<Image> takeDeveloped(const ExportPhotoRef& exported, const ExportSettings& settings) override {
         const PhotoRef photo = libraryPhoto(exported);
-        const auto found = std::find_if(m_unpacked.begin(), m_unpacked.end(),
-                                        [&](const auto& kept) { return kept.first == photo->id; });
-        if (found == m_unpacked.end()) return nullptr;
-        auto unpacked = std::move(found->second);
-        m_unpacked.erase(found);
-        return unpacked;
+        const auto found = std::find_if(m_sources.begin(), m_sources.end(), [&](const KeptSource& kept) {
+            return kept.photo == photo->id && kept.developed && kept.developedAt == settings.longEdge;
+        });
+        if (found == m_sources.end()) return std::nullopt;
+        auto developed = std::move(found->developed);
+        m_sources.erase(found);
+        return developed;
     }
 
     void exportsEnded(const ExportPhotoRef& exported) override {
         const PhotoRef photo = libraryPhoto(exported);
-        std::erase_if(m_unpacked, [&](const auto& kept) { return kept.first == photo->id; });
+        std::erase_if(m_sources, [&](const KeptSource& kept) { return kept.photo == photo->id; });
+        m_developAt.erase(photo->id);
         // A load still running ends unkept, unless another export asks for the photo first.
         if (m_loading.contains(photo->id)) m_unwanted.insert(photo->id);
         keepForLaterExports(photo);
@@ -158,10 +186,19 @@ public:
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
     void keepAwake(bool awake) override { m_parts.desktop->keepAwake(awake, ExportQueue::awakeReason()); }
 
-    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis,
-                std::shared_ptr<UnpackedRaw> unpacked, const std::string& problem) {
+    // What a photo's load made for its export to develop from: its unpacked photosites, or its
+    // development at the size of the job that loaded it ahead.
+    struct KeptSource {
+        Uuid photo;
+        std::shared_ptr<UnpackedRaw> unpacked;  // spent once `developed` was made from it
+        std::optional<Image> developed;
+        long long developedAt = 0;  // the long edge asked of `developed`
+    };
+
+    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis, KeptSource source,
+                const std::string& problem) {
         m_loading.erase(photo->id);
-        if (analysis && unpacked) keep(photo->id, std::move(unpacked));
+        if (analysis && (source.unpacked || source.developed)) keep(std::move(source));
         if (analysis) {
             // Views read every product: they are lent a whole analysis only.
             if (!photo->analysis && analysis->depth == AnalysisDepth::People) photo->analysis = analysis;
@@ -173,20 +210,76 @@ public:
         }
         const auto continuations = std::move(m_waiting[photo->id]);
         m_waiting.erase(photo->id);
+        // A render that waits for the photo now develops it itself.
+        if (const auto developAt = m_developAt.extract(photo->id);
+            developAt && continuations.empty() && !m_unwanted.contains(photo->id))
+            developKept(photo, developAt.mapped());
         for (const auto& then : continuations) then();
         if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
         m_parts.loading.exportReadEnded(photo);
     }
 
+    // Develops the photosites the photo's load kept at `longEdge`, beside the renders; until it
+    // ends the photo counts as loading, so a render that asks for it waits for the development.
+    void developKept(const PhotoRef& photo, long long longEdge) {
+        const auto found = std::find_if(m_sources.begin(), m_sources.end(), [&](const KeptSource& kept) {
+            return kept.photo == photo->id && kept.unpacked && kept.unpacked->holdsPhotosites();
+        });
+        if (found == m_sources.end()) return;
+        KeptSource source = std::move(*found);
+        m_sources.erase(found);
+        m_loading.insert(photo->id);
+        QPointer<Exports> exports(&m_exports);
+        PhotoLoading& loading = m_parts.loading;
+        loading.backgroundQueue().async(
+            [exports, loading = &loading, photo, source = std::move(source), longEdge]() mutable {
+                // A development that fails leaves the render to develop the photo, and fail, itself.
+                if (auto picture = source.unpacked->developLast(longEdge)) {
+                    source.developed = std::move(*picture);
+                    source.developedAt = longEdge;
+                }
+                source.unpacked.reset();
+                QMetaObject::invokeMethod(
+                    loading,
+                    [exports, photo, source = std::move(source)]() mutable {
+                        if (exports) exports->m_host->developed(photo, std::move(source));
+                    },
+                    Qt::QueuedConnection);
+            });
+    }
+
+    void developed(const PhotoRef& photo, KeptSource source) {
+        m_loading.erase(photo->id);
+        m_developAt.erase(photo->id);  // asked for again while it ran
+        if (source.developed) keep(std::move(source));
+        const auto continuations = std::move(m_waiting[photo->id]);
+        m_waiting.erase(photo->id);
+        for (const auto& then : continuations) then();
+        if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
+    }
+
 private:
-    // Photos a job loads render soon after: their photosites wait for the render, a few at a time
-    // (the photos in flight and the one loaded ahead); a photo whose render never comes (a
-    // stopped job) gives its place to newer ones and, should it render after all, is read again.
-    static constexpr std::size_t kKeptUnpacked = 3;
-    void keep(const Uuid& id, std::shared_ptr<UnpackedRaw> unpacked) {
-        std::erase_if(m_unpacked, [&](const auto& kept) { return kept.first == id; });
-        if (m_unpacked.size() == kKeptUnpacked) m_unpacked.pop_front();
-        m_unpacked.emplace_back(id, std::move(unpacked));
+    // Photos a job loads render soon after: their photosites or developments wait for the render,
+    // a few at a time (the photos in flight and the one loaded ahead); a photo whose render never
+    // comes (a stopped job) gives its place to newer ones and, should it render after all, is read
+    // again.
+    static constexpr std::size_t kKeptSources = 3;
+    void keep(KeptSource source) {
+        std::erase_if(m_sources, [&](const KeptSource& kept) { return kept.photo == source.photo; });
+        if (m_sources.size() == kKeptSources) m_sources.pop_front();
+        m_sources.push_back(std::move(source));
+    }
+
+    // The photo's kept source, taken; an empty one when none is kept.
+    KeptSource takeSource(const ExportPhotoRef& exported) {
+        const PhotoRef photo = libraryPhoto(exported);
+        KeptSource source{photo->id};
+        const auto found = std::find_if(m_sources.begin(), m_sources.end(),
+                                        [&](const KeptSource& kept) { return kept.photo == photo->id; });
+        if (found == m_sources.end()) return source;
+        source = std::move(*found);
+        m_sources.erase(found);
+        return source;
     }
 
     // The analysis the export's load lent a photo that is not shown goes, and the photo is no
@@ -226,9 +319,10 @@ private:
     Exports& m_exports;
     Exports::Parts& m_parts;
     std::unordered_map<Uuid, std::vector<std::function<void()>>> m_waiting;
-    std::set<Uuid> m_unwanted;  // photos whose exports ended while their load ran
-    std::set<Uuid> m_loading;
-    std::deque<std::pair<Uuid, std::shared_ptr<UnpackedRaw>>> m_unpacked;  // oldest first
+    std::set<Uuid> m_unwanted;                        // photos whose exports ended while their load ran
+    std::set<Uuid> m_loading;                         // loads and developments under way
+    std::unordered_map<Uuid, long long> m_developAt;  // developments asked for while their loads ran
+    std::deque<KeptSource> m_sources;                 // oldest first
     struct KeptAnalysis {
         Uuid photo;
         std::weak_ptr<PhotoItem> item;
