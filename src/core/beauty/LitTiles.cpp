@@ -2,6 +2,7 @@
 
 #include "image/GeometryNodes.h"
 #include "image/Node.h"
+#include "image/Parallel.h"
 #include "image/Render.h"
 
 #include <tbb/parallel_for.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace velmora::beauty {
 
@@ -102,12 +104,37 @@ std::vector<std::vector<Rect>> runGroups(const std::vector<Rect>& runs, int coun
     return groups;
 }
 
+// The input's pixels over `bounds` into `out` wherever no run covers a whole pixel: the runs'
+// renders write all of theirs again. Without pixels in memory over the bounds, all of them: a
+// lazy input would be rendered again round every gap.
+void copyAroundRuns(const Image& image, const std::vector<Rect>& runs, const Rect& bounds, PixelSpan out) {
+    const auto stored = image.node() ? image.node()->view(bounds) : std::nullopt;
+    if (!stored) return renderInto(image, out);
+    const int x0 = int(bounds.x), x1 = int(bounds.maxX());
+    parallelRows(int(bounds.y), int(bounds.maxY()), int(bounds.width), [&](int y) {
+        std::vector<std::pair<int, int>> covered;
+        for (const Rect& run : runs)
+            if (y >= std::ceil(run.y) && y + 1 <= std::floor(run.maxY()))
+                covered.emplace_back(int(std::ceil(run.x)), int(std::floor(run.maxX())));
+        std::sort(covered.begin(), covered.end());
+        const float4* from = stored->row(y);
+        float4* to = out.row(y);
+        int x = x0;
+        for (const auto& [left, right] : covered) {
+            if (left > x) std::copy(from + x, from + std::min(left, x1), to + x);
+            x = std::max(x, right);
+        }
+        if (x < x1) std::copy(from + x, from + x1, to + x);
+    });
+}
+
 }  // namespace
 
 Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds) {
     if (runs.empty()) return image;
-    PixelBuffer pixels = render(image, bounds);
+    PixelBuffer pixels(bounds.integral());
     const PixelSpan out = pixels.span();
+    copyAroundRuns(image, runs, pixels.rect(), out);
     // A run's graph is a few dozen small nodes, each on every core: one run after another, the
     // cores would mostly wait between them. A few groups of runs side by side keep them busy;
     // within a group the runs share one pool, so its working blocks serve the next run, and the

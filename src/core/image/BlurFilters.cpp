@@ -68,7 +68,7 @@ public:
         const int lo = m_clampedTo ? std::clamp(cx0, sx0, sx1) : cx0;
         const int hi = m_clampedTo ? std::clamp(cx1 - 1, sx0, sx1) + 1 : cx1;
         const int bx0 = std::min(cx0, lo), bx1 = std::max(cx1, hi);
-        const int perCore = int(out.height) / (4 * tbb::this_task_arena::max_concurrency());
+        const int perCore = int(out.height) / (4 * bandThreads());
         const tbb::blocked_range<int> bands(int(out.y), int(out.maxY()),
                                             std::clamp(perCore, kFewestBandRows, kBandRows));
         tbb::parallel_for(bands, [&](const tbb::blocked_range<int>& band) {
