@@ -42,13 +42,14 @@ TEST_F(BeforeAfterArtTest, ThePicturesKeepTheirPointOfInterestAndTheLineSplitsTh
     QQuickItem* art = ui.item("art");
     EXPECT_NEAR(art->property("photoY").toDouble(), -104.775, 1e-9);
     EXPECT_NEAR(ui.item("artLine")->x(), 0.3 * 358, 1e-9) << "still for screenshots: the sweep's start";
+    // Both pictures load off the GUI thread, each in its own time.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            QQuickItem* after = ui.item("artAfter");
-            return !ui.item(after, "artMissing")->isVisible();
+            return !ui.item(ui.item("artBefore"), "artMissing")->isVisible() &&
+                   !ui.item(ui.item("artAfter"), "artMissing")->isVisible();
         },
         10000))
-        << "the shipped picture loads";
+        << "the shipped pictures load";
     // Left of the line the unedited picture, right of it the edited one.
     const QColor left = ui.pixel(art, QPointF(60, 180));
     const QColor right = ui.pixel(art, QPointF(300, 180));
