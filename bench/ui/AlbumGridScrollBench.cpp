@@ -9,6 +9,11 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "kit/ControlsStyle.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
+#include "library/Questions.h"
+#include "library/TrashBin.h"
+#include "library/Uploads.h"
 #include "nimbra/AlbumDetailState.h"
 #include "service/AppConfig.h"
 #include "service/Usage.h"
@@ -145,7 +150,15 @@ int run() {
     QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&drawn] { ++drawn; });
     ui::AlbumDetailState state;
     state.setDependencies({.selection = &albums});
-    state.setLibrary(library.get());
+    // The screen's parts as the album manager hands them in.
+    state.setUploads(library->uploads());
+    state.setCatalog(library->photoCatalog());
+    state.setNavigation(library->navigation());
+    state.setQuestions(library->questions());
+    state.setTrashBin(library->trashBin());
+    state.setBrowsing(library->browsing());
+    state.setExports(library->exports());
+    state.setImporter(library->importer());
     state.setAlbumId(QStringLiteral("gbig"));
     qml.rootContext()->setContextProperty(QStringLiteral("benchDetail"), &state);
     QQmlComponent component(&qml);
