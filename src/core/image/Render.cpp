@@ -73,6 +73,29 @@ public:
         m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
     }
 
+    // The root as a colour chain span by span into `sink` (see renderIntoSink); false, with
+    // nothing rendered, when it is not one over all of `area`.
+    bool renderRootInto(const SpanSink& sink, const Rect& area) {
+        const Node* node = m_root;
+        while (const auto* crop = dynamic_cast<const CropNode*>(node)) {
+            if (shared(crop) || !crop->extent().integral().contains(area)) return false;
+            node = crop->inputs()[0].node();
+        }
+        const auto* top = dynamic_cast<const ColorKernelNode*>(node);
+        if (!top || shared(top) || servedWhole(*top) || !top->extent().integral().contains(area) || top->view(area))
+            return false;
+        makeSharedNodes();
+        const auto chain = colorChain(*top, area);
+        ChainParts parts;
+        ColorChainInput first;
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            if (!readFirstInPlace(image, area, parts, first)) first.pixels = inputOver(image, area, parts.keep);
+        }
+        renderColorStages(stagesOf(chain, area, parts), first, area, sink);
+        return true;
+    }
+
     // The root's inputs each into its own pixels, over the rectangles the root reads them: a node
     // they share renders once.
     void renderInputs(const std::vector<PixelSpan>& dsts) {
@@ -661,6 +684,12 @@ void renderInto(const Image& image, PixelSpan dst, RenderResources& resources) {
 void renderInto(const Image& image, PixelSpan dst) {
     RenderResources resources;
     renderInto(image, dst, resources);
+}
+
+bool renderIntoSink(const Image& image, const Rect& rect, const SpanSink& sink, RenderResources& resources) {
+    const Rect area = rect.integral();
+    if (area.isEmpty() || area.isInfinite() || !image.node()) return false;
+    return GraphRender(resources, *image.node(), area, false).renderRootInto(sink, area);
 }
 
 PixelBuffer render(const Image& image, const Rect& rect) {

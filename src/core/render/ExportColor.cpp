@@ -1,6 +1,9 @@
 #include "render/ExportColor.h"
 
+#include "image/GammaRuns.h"
+#include "image/KernelAdapter.h"
 #include "image/TableIndex.h"
+#include "render/GammaByteCodes.h"
 #include "render/OutputEncoding.h"
 #include "util/Error.h"
 #include "util/Srgb.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -130,7 +134,10 @@ ExportColorConverter::ExportColorConverter(ExportSettings::ColorSpace space, Dep
       m_icc(exportIccProfile(space)),
       m_gamma(space == ExportSettings::ColorSpace::AdobeRGB ? kAdobeGamma : 2.2),
       m_matrix(primariesMatrix(outputPrimaries(space))),
-      m_transfer(transferOf(outputPrimaries(space))) {}
+      m_transfer(transferOf(outputPrimaries(space))),
+      m_gammaCodes(space == ExportSettings::ColorSpace::SRGB && depth == Depth::Bits8 && !withAlpha
+                       ? &GammaByteCodes::srgb()
+                       : nullptr) {}
 
 ExportColorConverter::~ExportColorConverter() = default;
 
@@ -292,6 +299,41 @@ void ExportColorConverter::convertRow(const float4* row, int width, void* out) c
             row, width, m_withAlpha, m_matrix, [codes](float v) { return byteCode(codes, v); },
             static_cast<std::uint8_t*>(out));
     }
+}
+
+namespace {
+
+// Whether every pixel of a span is opaque and has gamma values GammaByteCodes reads: then each
+// channel's code is its own (the identity matrix mixes in 0 times the others, all finite) and
+// un-premultiplying divides by 1.
+[[VELMORA_SPAN_CLONES]] bool opaqueWithinGammaCodes(const float* planes, int count) {
+    bool all = true;
+    for (int i = 0; i < count; ++i)
+        all &= planes[3 * kSpanPixels + i] == 1.0f && planes[i] <= GammaByteCodes::kMostGamma &&
+               planes[kSpanPixels + i] <= GammaByteCodes::kMostGamma &&
+               planes[2 * kSpanPixels + i] <= GammaByteCodes::kMostGamma;
+    return all;
+}
+
+}  // namespace
+
+void ExportColorConverter::convertPlanes(const float* planes, int count, SpanSink::Values values, void* out) const {
+    const bool gamma = values == SpanSink::Values::Gamma;
+    if (gamma && m_gammaCodes && opaqueWithinGammaCodes(planes, count)) {
+        m_gammaCodes->encodeRgb(planes, count, static_cast<std::uint8_t*>(out));
+        return;
+    }
+    if (count > kSpanPixels) fatal("A span holds at most " + std::to_string(kSpanPixels) + " pixels");
+    alignas(64) float linear[4 * kSpanPixels];
+    const float* source = planes;
+    if (gamma) {
+        for (int p = 0; p < 3; ++p) decodeGammaRun(planes + p * kSpanPixels, linear + p * kSpanPixels, count);
+        std::copy_n(planes + 3 * kSpanPixels, count, linear + 3 * kSpanPixels);
+        source = linear;
+    }
+    alignas(64) float4 pixels[kSpanPixels];
+    fromPlanes(source, pixels, count);
+    convertRow(pixels, count, out);
 }
 
 }  // namespace velmora
