@@ -40,10 +40,9 @@ std::int32_t firstAbove(const std::uint8_t* linearCodes, std::int32_t from, std:
 // Sixteen pixels a step: the codes of the three planes in the low three bytes of each pixel's
 // 32-bit lane, then those three bytes of every lane packed together by one byte permute.
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi")]] void encodeRgbAvx512(const std::uint32_t* steps, int shift,
-                                                                              std::int32_t lowest,
-                                                                              std::int32_t highest,
-                                                                              const float* planes, int count,
-                                                                              std::uint8_t* out) {
+                                                                             std::int32_t lowest, std::int32_t highest,
+                                                                             const float* planes, int count,
+                                                                             std::uint8_t* out) {
     const __m512i low = _mm512_set1_epi32(lowest), high = _mm512_set1_epi32(highest);
     const __m512i within = _mm512_set1_epi32((1 << shift) - 1), place = _mm512_set1_epi32(kPlaceBits);
     const __m512i one = _mm512_set1_epi32(1);
@@ -58,8 +57,7 @@ std::int32_t firstAbove(const std::uint8_t* linearCodes, std::int32_t from, std:
             const __m512i bits = _mm512_loadu_si512(planes + c * kSpanPixels + i);
             const __m512i b = _mm512_min_epi32(_mm512_max_epi32(bits, low), high);
             const __m512i step = _mm512_i32gather_epi32(_mm512_srl_epi32(_mm512_sub_epi32(b, low), by), steps, 4);
-            const __mmask16 up =
-                _mm512_cmpge_epu32_mask(_mm512_and_si512(b, within), _mm512_and_si512(step, place));
+            const __mmask16 up = _mm512_cmpge_epu32_mask(_mm512_and_si512(b, within), _mm512_and_si512(step, place));
             const __m512i base = _mm512_srli_epi32(step, 24);
             const __m512i code = _mm512_mask_add_epi32(base, up, base, one);
             pixels = _mm512_or_si512(pixels, _mm512_slli_epi32(code, 8 * c));

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -648,9 +649,10 @@ Image toneCurveOf(const Image& image) {
                                                 {"inputPoint4", float2{1, 0.95f}}});
 }
 
-// A colour chain over all of the area runs into the sink span by span: the pixels a render into
-// memory gives, every span handed once, and as gamma values only to a sink that takes them from a
-// last stage that works in gamma. Anything else is left to a render into memory.
+// A colour chain over all of the area (under crops and whole-pixel shifts) runs into the sink span
+// by span: the pixels a render into memory gives, every span handed once, and as gamma values only
+// to a sink that takes them from a last stage that works in gamma. Anything else is left to a
+// render into memory.
 TEST(ImageGraph, AChainHandsItsSpansToASinkAsItWouldWriteThem) {
     const Rect frame{-7, 20, 613, 9};  // two whole spans and a short one per row
     const Rect inside{-7, 22, 613, 5};
@@ -668,7 +670,13 @@ TEST(ImageGraph, AChainHandsItsSpansToASinkAsItWouldWriteThem) {
         {vignetted, frame, true, false, "a last stage that works in linear values"},
         {toneCurveOf(src), frame, true, true, "a chain of one stage"},
         {toneCurveOf(vignetted).cropped({-7, 23, 613, 3}), frame, false, false, "a crop that cuts into the area"},
-        {toneCurveOf(vignetted).translated(1, 0), frame, false, false, "no colour chain at the top"},
+        {toneCurveOf(vignetted).translated(2, -1).cropped({-6, 18, 613, 9}),
+         {-5, 19, 610, 7},
+         true,
+         true,
+         "under a whole-pixel shift"},
+        {toneCurveOf(vignetted).translated(2, 0), frame, false, false, "shifted off part of the area"},
+        {toneCurveOf(vignetted).translated(0.5, 0), frame, false, false, "no colour chain at the top"},
         {src, frame, false, false, "stored pixels"},
     };
     for (const auto& c : cases)
@@ -681,7 +689,7 @@ TEST(ImageGraph, AChainHandsItsSpansToASinkAsItWouldWriteThem) {
                 EXPECT_EQ(sink.spans, 0);
                 continue;
             }
-            EXPECT_EQ(sink.spans, int(c.area.height) * 3);
+            EXPECT_EQ(sink.spans, int(c.area.height) * int(std::ceil(c.area.width / kSpanPixels)));
             EXPECT_EQ(sink.gammaSpans, c.gamma && takesGamma ? sink.spans.load() : 0);
             EXPECT_EQ(test::firstDifference(sink.pixels(), render(c.image, c.area)), "");
         }
