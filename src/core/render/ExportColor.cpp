@@ -301,28 +301,11 @@ void ExportColorConverter::convertRow(const float4* row, int width, void* out) c
     }
 }
 
-namespace {
-
-// Whether every pixel of a span is opaque and has gamma values GammaByteCodes reads: then each
-// channel's code is its own (the identity matrix mixes in 0 times the others, all finite) and
-// un-premultiplying divides by 1.
-[[VELMORA_SPAN_CLONES]] bool opaqueWithinGammaCodes(const float* planes, int count) {
-    bool all = true;
-    for (int i = 0; i < count; ++i)
-        all &= planes[3 * kSpanPixels + i] == 1.0f && planes[i] <= GammaByteCodes::kMostGamma &&
-               planes[kSpanPixels + i] <= GammaByteCodes::kMostGamma &&
-               planes[2 * kSpanPixels + i] <= GammaByteCodes::kMostGamma;
-    return all;
-}
-
-}  // namespace
-
 void ExportColorConverter::convertPlanes(const float* planes, int count, SpanSink::Values values, void* out) const {
+    // Opaque pixels whose values all decode to finite ones: each channel's code is its own (the
+    // identity matrix adds 0 times the others) and un-premultiplying divides by 1.
     const bool gamma = values == SpanSink::Values::Gamma;
-    if (gamma && m_gammaCodes && opaqueWithinGammaCodes(planes, count)) {
-        m_gammaCodes->encodeRgb(planes, count, static_cast<std::uint8_t*>(out));
-        return;
-    }
+    if (gamma && m_gammaCodes && m_gammaCodes->encodeOpaqueRgb(planes, count, static_cast<std::uint8_t*>(out))) return;
     if (count > kSpanPixels) fatal("A span holds at most " + std::to_string(kSpanPixels) + " pixels");
     alignas(64) float linear[4 * kSpanPixels];
     const float* source = planes;

@@ -38,20 +38,30 @@ std::int32_t firstAbove(const std::uint8_t* linearCodes, std::int32_t from, std:
 
 #if defined(__x86_64__)
 // Sixteen pixels a step: the codes of the three planes in the low three bytes of each pixel's
-// 32-bit lane, then those three bytes of every lane packed together by one byte permute.
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi")]] void encodeRgbAvx512(const std::uint32_t* steps, int shift,
+// 32-bit lane, then those three bytes of every lane packed together by one byte permute. With
+// `checked`, false at the first sixteen pixels not all opaque with values up to kMostGamma (the
+// alpha plane follows the three).
+[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi")]] bool encodeRgbAvx512(const std::uint32_t* steps, int shift,
                                                                              std::int32_t lowest, std::int32_t highest,
                                                                              const float* planes, int count,
-                                                                             std::uint8_t* out) {
+                                                                             bool checked, std::uint8_t* out) {
     const __m512i low = _mm512_set1_epi32(lowest), high = _mm512_set1_epi32(highest);
     const __m512i within = _mm512_set1_epi32((1 << shift) - 1), place = _mm512_set1_epi32(kPlaceBits);
     const __m512i one = _mm512_set1_epi32(1);
+    const __m512 most = _mm512_set1_ps(GammaByteCodes::kMostGamma), opaque = _mm512_set1_ps(1);
     const __m128i by = _mm_cvtsi32_si128(shift);
     alignas(64) std::array<std::uint8_t, 64> order{};
     for (std::size_t j = 0; j < 48; ++j) order[j] = std::uint8_t(4 * (j / 3) + j % 3);
     const __m512i pick = _mm512_load_si512(order.data());
     int i = 0;
     for (; i + 16 <= count; i += 16, out += 48) {
+        if (checked) {
+            // Ordered comparisons: a NaN is never at most kMostGamma.
+            __mmask16 fine = _mm512_cmp_ps_mask(_mm512_loadu_ps(planes + 3 * kSpanPixels + i), opaque, _CMP_EQ_OQ);
+            for (int c = 0; c < 3; ++c)
+                fine &= _mm512_cmp_ps_mask(_mm512_loadu_ps(planes + c * kSpanPixels + i), most, _CMP_LE_OQ);
+            if (fine != 0xFFFF) return false;
+        }
         __m512i pixels = _mm512_setzero_si512();
         for (int c = 0; c < 3; ++c) {
             const __m512i bits = _mm512_loadu_si512(planes + c * kSpanPixels + i);
@@ -64,6 +74,13 @@ std::int32_t firstAbove(const std::uint8_t* linearCodes, std::int32_t from, std:
         }
         _mm512_mask_storeu_epi8(out, 0xFFFFFFFFFFFFull, _mm512_permutexvar_epi8(pick, pixels));
     }
+    return true;
+}
+
+bool vectorsPay() {
+    static const bool vectors = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+    return vectors;
 }
 #endif
 
@@ -110,15 +127,31 @@ std::uint8_t GammaByteCodes::code(float gamma) const {
 void GammaByteCodes::encodeRgb(const float* planes, int count, std::uint8_t* out) const {
     int i = 0;
 #if defined(__x86_64__)
-    static const bool vectors = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                                __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
-    if (vectors) {
+    if (vectorsPay()) {
         i = count / 16 * 16;
-        encodeRgbAvx512(m_steps.data(), m_shift, m_lowest, m_highest, planes, i, out);
+        encodeRgbAvx512(m_steps.data(), m_shift, m_lowest, m_highest, planes, i, false, out);
     }
 #endif
     for (; i < count; ++i)
         for (int c = 0; c < 3; ++c) out[3 * i + c] = code(planes[c * kSpanPixels + i]);
+}
+
+bool GammaByteCodes::encodeOpaqueRgb(const float* planes, int count, std::uint8_t* out) const {
+    int i = 0;
+#if defined(__x86_64__)
+    if (vectorsPay()) {
+        i = count / 16 * 16;
+        if (!encodeRgbAvx512(m_steps.data(), m_shift, m_lowest, m_highest, planes, i, true, out)) return false;
+    }
+#endif
+    // Ordered comparisons here too.
+    for (int k = i; k < count; ++k)
+        if (!(planes[3 * kSpanPixels + k] == 1.0f) || !(planes[k] <= kMostGamma) ||
+            !(planes[kSpanPixels + k] <= kMostGamma) || !(planes[2 * kSpanPixels + k] <= kMostGamma))
+            return false;
+    for (; i < count; ++i)
+        for (int c = 0; c < 3; ++c) out[3 * i + c] = code(planes[c * kSpanPixels + i]);
+    return true;
 }
 
 }  // namespace velmora

@@ -24,6 +24,9 @@ public:
     std::uint8_t code(float gamma) const;
     // Three codes a pixel for `count` pixels, from red, green and blue planes kSpanPixels apart.
     void encodeRgb(const float* planes, int count, std::uint8_t* out) const;
+    // The same for a span whose alpha plane follows them, when every pixel is opaque (alpha 1)
+    // and every value at most kMostGamma: false otherwise, with `out` partly written.
+    bool encodeOpaqueRgb(const float* planes, int count, std::uint8_t* out) const;
 
 private:
     int m_shift = 0;  // a step of the table covers 2^m_shift float bit patterns

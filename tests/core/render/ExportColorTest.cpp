@@ -195,9 +195,11 @@ TEST(ExportColor, SpansInPlanesCodeAsTheirPixelsDo) {
                                      << ExportSettings::id(space) << (depth == Depth::Bits8 ? " 8" : " 16")
                                      << (alpha ? " with alpha, " : ", ") << c.why << ", " << count << " pixels");
                         float planes[4 * kSpanPixels] = {};
+                        // The odd pixel among whole sixteens of pixels, or among the last few.
+                        const int oddAt = count == kSpanPixels ? count / 2 : count - 2;
                         for (int i = 0; i < count; ++i) {
                             const float v = float(i) / float(count - 1) * 1.3f - 0.1f;
-                            const float4 p = i == count / 2 && c.odd.a >= 0 ? c.odd : float4{v, 1.2f - v, 0.5f * v, 1};
+                            const float4 p = i == oddAt && c.odd.a >= 0 ? c.odd : float4{v, 1.2f - v, 0.5f * v, 1};
                             for (int k = 0; k < 4; ++k) planes[k * kSpanPixels + i] = (&p.r)[k];
                         }
                         for (const auto values : {SpanSink::Values::Linear, SpanSink::Values::Gamma}) {
