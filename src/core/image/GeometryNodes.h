@@ -55,6 +55,8 @@ public:
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
     std::optional<PixelView> view(const Rect& rect) const override;
     std::optional<float4> uniformColour(const Rect& rect) const override;
+    int dx() const { return m_dx; }
+    int dy() const { return m_dy; }
 
 private:
     int m_dx, m_dy;

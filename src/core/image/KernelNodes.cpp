@@ -71,7 +71,9 @@ namespace {
 // has its own. Chains a stage reads run inside it with their own scratch.
 class SpanChain {
 public:
-    SpanChain(const std::vector<ColorStage>& stages, const ColorChainInput& first) : m_stages(stages), m_first(first) {
+    // `gammaOut`: the last stage leaves gamma values, when it can (givesGamma says whether it does).
+    SpanChain(const std::vector<ColorStage>& stages, const ColorChainInput& first, bool gammaOut = false)
+        : m_stages(stages), m_first(first) {
         std::size_t mostOthers = 0;
         std::vector<float4> uniformColours;
         if (first.colour) uniformColours.push_back(*first.colour);
@@ -105,7 +107,12 @@ public:
         m_givesGamma.assign(stages.size(), false);
         for (std::size_t i = 0; i + 1 < stages.size(); ++i)
             m_givesGamma[i] = linksGamma(*stages[i].kernel, *stages[i + 1].kernel);
+        if (const Kernel* last = stages.empty() ? nullptr : stages.back().kernel)
+            m_givesGamma.back() = gammaOut && last->gamma.gives && !last->keep.spanKeeps;
     }
+
+    // Whether run's planes hold the last stage's gamma values.
+    bool givesGamma() const { return !m_givesGamma.empty() && m_givesGamma.back(); }
 
     // The chain over pixels [x, x + n) of row y, in planes that hold until the next call.
     const float* run(int x, int y, int n) {
@@ -214,6 +221,21 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
             }
         }
         if (streaming) _mm_sfence();  // streamed pixels are visible before the band counts as done
+    });
+}
+
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
+                       const SpanSink& sink) {
+    const int x0 = int(area.x), width = int(area.width);
+    checkImageCounts(stages);  // before any thread starts
+    parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
+        SpanChain chain(stages, first, sink.takesGamma());
+        const SpanSink::Values values = chain.givesGamma() ? SpanSink::Values::Gamma : SpanSink::Values::Linear;
+        for (int y = bandBegin; y < bandEnd; ++y)
+            for (int x = x0; x < x0 + width; x += kSpanPixels) {
+                const int n = std::min(kSpanPixels, x0 + width - x);
+                sink.take(x, y, n, chain.run(x, y, n), values);
+            }
     });
 }
 

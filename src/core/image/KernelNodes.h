@@ -2,6 +2,7 @@
 
 #include "image/Kernels.h"
 #include "image/Node.h"
+#include "image/SpanSink.h"
 
 namespace velmora {
 
@@ -48,6 +49,10 @@ struct NestedChain {
 // is read once, every stage runs in turn while the span sits in L1, and the last writes dst.
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
                        PixelSpan dst);
+// The same, each span handed to `sink` instead of written: as the last stage leaves its gamma
+// values when the sink takes them and that stage can skip their conversion back.
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
+                       const SpanSink& sink);
 
 // A colour kernel applied over an extent. Chains of these are fused by the renderer.
 class ColorKernelNode final : public Node {

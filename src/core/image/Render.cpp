@@ -46,6 +46,20 @@ bool readAsValue(const Node& reader, std::size_t input, const Rect& roi) {
     return takesValues && uniformOver(image, roi);
 }
 
+// Spans handed on to another sink moved by a whole-pixel shift.
+class ShiftedSink final : public SpanSink {
+public:
+    ShiftedSink(const SpanSink& sink, int dx, int dy) : m_sink(sink), m_dx(dx), m_dy(dy) {}
+    bool takesGamma() const override { return m_sink.takesGamma(); }
+    void take(int x, int y, int count, const float* planes, Values values) const override {
+        m_sink.take(x + m_dx, y + m_dy, count, planes, values);
+    }
+
+private:
+    const SpanSink& m_sink;
+    int m_dx, m_dy;
+};
+
 // What the walk before rendering learnt of one node.
 struct Planned {
     int pending = 0;                           // readers not yet walked (walk only)
@@ -71,6 +85,41 @@ public:
     void renderRoot(PixelSpan dst) {
         makeSharedNodes();
         m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
+    }
+
+    // The root as a colour chain span by span into `sink` (see renderIntoSink); false, with
+    // nothing rendered, when it is not one over all of `area`. Crops that cover the area pass its
+    // pixels through, and so do whole-pixel shifts, whose chain runs over the area shifted back.
+    bool renderRootInto(const SpanSink& sink, const Rect& area) {
+        const Node* node = m_root;
+        Rect under = area;
+        int dx = 0, dy = 0;
+        for (;;) {
+            if (const auto* crop = dynamic_cast<const CropNode*>(node)) {
+                if (shared(crop) || !crop->extent().integral().contains(under)) return false;
+            } else if (const auto* shift = dynamic_cast<const ShiftNode*>(node)) {
+                if (shared(shift)) return false;
+                dx += shift->dx(), dy += shift->dy();
+                under = under.translated(-shift->dx(), -shift->dy());
+            } else {
+                break;
+            }
+            node = node->inputs()[0].node();
+        }
+        const auto* top = dynamic_cast<const ColorKernelNode*>(node);
+        if (!top || shared(top) || servedWhole(*top) || !top->extent().integral().contains(under) || top->view(under))
+            return false;
+        makeSharedNodes();
+        const auto chain = colorChain(*top, under);
+        ChainParts parts;
+        ColorChainInput first;
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            if (!readFirstInPlace(image, under, parts, first)) first.pixels = inputOver(image, under, parts.keep);
+        }
+        const ShiftedSink shifted(sink, dx, dy);
+        renderColorStages(stagesOf(chain, under, parts), first, under, shifted);
+        return true;
     }
 
     // The root's inputs each into its own pixels, over the rectangles the root reads them: a node
@@ -661,6 +710,12 @@ void renderInto(const Image& image, PixelSpan dst, RenderResources& resources) {
 void renderInto(const Image& image, PixelSpan dst) {
     RenderResources resources;
     renderInto(image, dst, resources);
+}
+
+bool renderIntoSink(const Image& image, const Rect& rect, const SpanSink& sink, RenderResources& resources) {
+    const Rect area = rect.integral();
+    if (area.isEmpty() || area.isInfinite() || !image.node()) return false;
+    return GraphRender(resources, *image.node(), area, false).renderRootInto(sink, area);
 }
 
 PixelBuffer render(const Image& image, const Rect& rect) {

@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
 #include "image/PixelPool.h"
+#include "image/SpanSink.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -32,6 +33,11 @@ private:
 // after the last reader. Row bands run in parallel; chains of colour kernels run as one pass.
 void renderInto(const Image& image, PixelSpan dst);
 void renderInto(const Image& image, PixelSpan dst, RenderResources& resources);
+
+// Renders `rect` (whole-pixel) of the image into `sink` when the image is a colour chain over all
+// of it (under crops that cover it), which then runs span by span into the sink with no frame of
+// floats between: true. False, with nothing rendered, for any other image: render it into pixels.
+bool renderIntoSink(const Image& image, const Rect& rect, const SpanSink& sink, RenderResources& resources);
 
 // The pixels of `rect` (made whole-pixel) in a new buffer.
 PixelBuffer render(const Image& image, const Rect& rect);

@@ -36,60 +36,108 @@ namespace {
         for (int k = 0; k < 3; ++k) out[3 * i + k] = pixels[i][k];
 }
 
+// A photosite with the black level of its colour taken off, as LibRaw takes it.
+[[gnu::always_inline]] inline std::uint16_t blackTakenOff(std::uint16_t value, std::uint16_t black) {
+    return value > black ? std::uint16_t(value - black) : 0;
+}
+
 // One row of photosites into the working image with the black level taken off, as LibRaw copies
-// it: `black` by colour, the colours those of the row's even and odd photosites, two columns to a
-// pixel at half size. The brightest value written.
-// A pair of photosites a step, each put into its channel of its pixel by a shift of the whole
-// pixel, read and written as one 64-bit value: a loop the vectoriser takes, where the store to a
-// channel chosen per photosite kept the row's copy scalar. The row's two colours differ.
-template <int Shrink>
+// it: `black` by colour, the colours those of the row's even and odd photosites, one photosite to a
+// pixel at full size. The brightest value written.
+// Each pixel is written whole, its own channel set and the others 0, never read first: LibRaw
+// hands over the working image zeroed, so the values are those of a store to the one channel,
+// and each fresh page faults in once, for the write, instead of for a read and then again for
+// the write. Read first, the page is mapped to the shared zero page, and its copy on the write
+// has the system flush it from every core's translation cache.
 [[gnu::always_inline]] inline std::uint16_t copyPhotositePairs(const std::uint16_t* raw, int pairs,
                                                                std::array<int, 2> colours, const std::uint16_t* black,
                                                                std::uint16_t (*out)[4]) {
     const int first = 16 * colours[0], second = 16 * colours[1];
-    const std::uint64_t kept = ~(std::uint64_t(0xFFFF) << first) & ~(std::uint64_t(0xFFFF) << second);
     const std::uint16_t firstBlack = black[colours[0]], secondBlack = black[colours[1]];
     std::uint16_t brightest = 0;
     for (int p = 0; p < pairs; ++p) {
-        const std::uint16_t a = raw[2 * p], b = raw[2 * p + 1];
-        const std::uint16_t takenA = a > firstBlack ? std::uint16_t(a - firstBlack) : 0;
-        const std::uint16_t takenB = b > secondBlack ? std::uint16_t(b - secondBlack) : 0;
+        const std::uint16_t takenA = blackTakenOff(raw[2 * p], firstBlack);
+        const std::uint16_t takenB = blackTakenOff(raw[2 * p + 1], secondBlack);
         brightest = std::max(brightest, std::max(takenA, takenB));
-        if constexpr (Shrink == 1) {
-            std::uint64_t pixel;
-            std::memcpy(&pixel, out[p], sizeof pixel);
-            pixel = (pixel & kept) | std::uint64_t(takenA) << first | std::uint64_t(takenB) << second;
-            std::memcpy(out[p], &pixel, sizeof pixel);
-        } else {
-            std::uint64_t pixels[2];
-            std::memcpy(pixels, out[2 * p], sizeof pixels);
-            pixels[0] = (pixels[0] & ~(std::uint64_t(0xFFFF) << first)) | std::uint64_t(takenA) << first;
-            pixels[1] = (pixels[1] & ~(std::uint64_t(0xFFFF) << second)) | std::uint64_t(takenB) << second;
-            std::memcpy(out[2 * p], pixels, sizeof pixels);
-        }
+        const std::uint64_t pixels[2] = {std::uint64_t(takenA) << first, std::uint64_t(takenB) << second};
+        std::memcpy(out[2 * p], pixels, sizeof pixels);
     }
     return brightest;
 }
 
-[[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns, int shrink,
-                                                                     std::array<int, 2> colours,
-                                                                     const std::uint16_t* black,
-                                                                     std::uint16_t (*out)[4]) {
+// The photosites of a row LibRaw's own way, one channel store each: for rows whose even and odd
+// photosites share a colour.
+std::uint16_t copyPhotositesOneByOne(const std::uint16_t* raw, int from, int columns, int shrink,
+                                     std::array<int, 2> colours, const std::uint16_t* black, std::uint16_t (*out)[4]) {
     std::uint16_t brightest = 0;
-    int column = 0;
-    if (colours[0] != colours[1] && (shrink == 0 || shrink == 1)) {
-        const int pairs = columns / 2;
-        brightest = shrink ? copyPhotositePairs<1>(raw, pairs, colours, black, out)
-                           : copyPhotositePairs<0>(raw, pairs, colours, black, out);
-        column = 2 * pairs;
-    }
-    for (; column < columns; ++column) {
+    for (int column = from; column < columns; ++column) {
         const int own = column & 1 ? colours[1] : colours[0];
-        const std::uint16_t value = raw[column], below = black[own];
-        const std::uint16_t taken = value > below ? std::uint16_t(value - below) : 0;
+        const std::uint16_t taken = blackTakenOff(raw[column], black[own]);
         brightest = std::max(brightest, taken);
         out[column >> shrink][own] = taken;
     }
+    return brightest;
+}
+
+[[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns,
+                                                                     std::array<int, 2> colours,
+                                                                     const std::uint16_t* black,
+                                                                     std::uint16_t (*out)[4]) {
+    if (colours[0] == colours[1]) return copyPhotositesOneByOne(raw, 0, columns, 0, colours, black, out);
+    const int pairs = columns / 2;
+    const std::uint16_t brightest = copyPhotositePairs(raw, pairs, colours, black, out);
+    return std::max(brightest, copyPhotositesOneByOne(raw, 2 * pairs, columns, 0, colours, black, out));
+}
+
+// The two rows of photosites a half-size pixel row takes (`lower` null past the last row), the
+// upper row's two colours first, then the lower row's, each pair of pairs one pixel written whole
+// (see copyPhotositePairs): in the order LibRaw stores them, so a colour the two rows share holds
+// the lower row's value, as LibRaw leaves it. Each row's two colours differ.
+template <bool Lower>
+[[gnu::always_inline]] inline std::uint16_t copyHalfSizeBlocks(const std::uint16_t* upper, const std::uint16_t* lower,
+                                                               int blocks, std::array<int, 4> colours,
+                                                               const std::uint16_t* black, std::uint16_t (*out)[4]) {
+    int shift[4];
+    std::uint64_t cleared[4];
+    std::uint16_t below[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+        shift[k] = 16 * colours[k];
+        cleared[k] = ~(std::uint64_t(0xFFFF) << shift[k]);
+        below[k] = black[colours[k]];
+    }
+    std::uint16_t brightest = 0;
+    for (int p = 0; p < blocks; ++p) {
+        const std::uint16_t a = blackTakenOff(upper[2 * p], below[0]);
+        const std::uint16_t b = blackTakenOff(upper[2 * p + 1], below[1]);
+        brightest = std::max(brightest, std::max(a, b));
+        std::uint64_t pixel = std::uint64_t(a) << shift[0];
+        pixel = (pixel & cleared[1]) | std::uint64_t(b) << shift[1];
+        if constexpr (Lower) {
+            const std::uint16_t c = blackTakenOff(lower[2 * p], below[2]);
+            const std::uint16_t d = blackTakenOff(lower[2 * p + 1], below[3]);
+            brightest = std::max(brightest, std::max(c, d));
+            pixel = (pixel & cleared[2]) | std::uint64_t(c) << shift[2];
+            pixel = (pixel & cleared[3]) | std::uint64_t(d) << shift[3];
+        }
+        std::memcpy(out[p], &pixel, sizeof pixel);
+    }
+    return brightest;
+}
+
+[[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyHalfSizeRow(const std::uint16_t* upper,
+                                                                    const std::uint16_t* lower, int columns,
+                                                                    std::array<int, 4> colours,
+                                                                    const std::uint16_t* black,
+                                                                    std::uint16_t (*out)[4]) {
+    const int blocks = columns / 2;
+    std::uint16_t brightest = lower ? copyHalfSizeBlocks<true>(upper, lower, blocks, colours, black, out)
+                                    : copyHalfSizeBlocks<false>(upper, nullptr, blocks, colours, black, out);
+    // An odd last column: its two photosites, upper then lower.
+    brightest = std::max(brightest,
+                         copyPhotositesOneByOne(upper, 2 * blocks, columns, 1, {colours[0], colours[1]}, black, out));
+    if (lower)
+        brightest = std::max(
+            brightest, copyPhotositesOneByOne(lower, 2 * blocks, columns, 1, {colours[2], colours[3]}, black, out));
     return brightest;
 }
 
@@ -172,7 +220,8 @@ void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
 // LibRaw's copy of a Bayer mosaic's photosites into its working image, without its call per
 // photosite for the colour and in parallel bands of whole pairs of rows (the two rows a half-size
 // pixel takes its photosites from, in LibRaw's order): the same values and the same brightest
-// value. Other layouts (and no photosites) keep LibRaw's copy.
+// value. The pixels are written, never read (see copyPhotositePairs); at half size both rows of a
+// pair go into their pixel row in one pass. Other layouts (and no photosites) keep LibRaw's copy.
 void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmaxp) {
     const auto& s = imgdata.sizes;
     const unsigned filters = imgdata.idata.filters;
@@ -191,11 +240,26 @@ void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmax
     std::atomic<std::uint16_t> brightest{0};
     parallelBands(0, (rows + 1) / 2, 2 * columns, [&](int firstPair, int endPair) {
         std::uint16_t local = 0;
-        for (int row = 2 * firstPair; row < std::min(rows, 2 * endPair); ++row) {
-            const std::uint16_t* raw = photosites + std::size_t(row + s.top_margin) * pitch + s.left_margin;
-            const std::array colours{colourAt(row, 0), colourAt(row, 1)};
-            local = std::max(local, copyPhotositeRow(raw, columns, shrink, colours, black,
-                                                     image + std::size_t(row >> shrink) * width));
+        const auto photositesOf = [&](int row) {
+            return photosites + std::size_t(row + s.top_margin) * pitch + s.left_margin;
+        };
+        for (int pair = firstPair; pair < endPair; ++pair) {
+            const int upper = 2 * pair, lower = upper + 1;
+            const std::array colours{colourAt(upper, 0), colourAt(upper, 1), colourAt(lower, 0), colourAt(lower, 1)};
+            if (shrink == 1 && colours[0] != colours[1] && colours[2] != colours[3]) {
+                local =
+                    std::max(local, copyHalfSizeRow(photositesOf(upper), lower < rows ? photositesOf(lower) : nullptr,
+                                                    columns, colours, black, image + std::size_t(pair) * width));
+                continue;
+            }
+            for (int row = upper; row < std::min(rows, lower + 1); ++row) {
+                const std::array rowColours{colourAt(row, 0), colourAt(row, 1)};
+                std::uint16_t(*out)[4] = image + std::size_t(row >> shrink) * width;
+                local = std::max(
+                    local, shrink == 0
+                               ? copyPhotositeRow(photositesOf(row), columns, rowColours, black, out)
+                               : copyPhotositesOneByOne(photositesOf(row), 0, columns, shrink, rowColours, black, out));
+            }
         }
         for (std::uint16_t seen = brightest.load(); seen < local && !brightest.compare_exchange_weak(seen, local);) {}
     });

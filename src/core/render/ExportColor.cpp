@@ -1,6 +1,9 @@
 #include "render/ExportColor.h"
 
+#include "image/GammaRuns.h"
+#include "image/KernelAdapter.h"
 #include "image/TableIndex.h"
+#include "render/GammaByteCodes.h"
 #include "render/OutputEncoding.h"
 #include "util/Error.h"
 #include "util/Srgb.h"
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -130,7 +134,10 @@ ExportColorConverter::ExportColorConverter(ExportSettings::ColorSpace space, Dep
       m_icc(exportIccProfile(space)),
       m_gamma(space == ExportSettings::ColorSpace::AdobeRGB ? kAdobeGamma : 2.2),
       m_matrix(primariesMatrix(outputPrimaries(space))),
-      m_transfer(transferOf(outputPrimaries(space))) {}
+      m_transfer(transferOf(outputPrimaries(space))),
+      m_gammaCodes(space == ExportSettings::ColorSpace::SRGB && depth == Depth::Bits8 && !withAlpha
+                       ? &GammaByteCodes::srgb()
+                       : nullptr) {}
 
 ExportColorConverter::~ExportColorConverter() = default;
 
@@ -292,6 +299,24 @@ void ExportColorConverter::convertRow(const float4* row, int width, void* out) c
             row, width, m_withAlpha, m_matrix, [codes](float v) { return byteCode(codes, v); },
             static_cast<std::uint8_t*>(out));
     }
+}
+
+void ExportColorConverter::convertPlanes(const float* planes, int count, SpanSink::Values values, void* out) const {
+    // Opaque pixels whose values all decode to finite ones: each channel's code is its own (the
+    // identity matrix adds 0 times the others) and un-premultiplying divides by 1.
+    const bool gamma = values == SpanSink::Values::Gamma;
+    if (gamma && m_gammaCodes && m_gammaCodes->encodeOpaqueRgb(planes, count, static_cast<std::uint8_t*>(out))) return;
+    if (count > kSpanPixels) fatal("A span holds at most " + std::to_string(kSpanPixels) + " pixels");
+    alignas(64) float linear[4 * kSpanPixels];
+    const float* source = planes;
+    if (gamma) {
+        for (int p = 0; p < 3; ++p) decodeGammaRun(planes + p * kSpanPixels, linear + p * kSpanPixels, count);
+        std::copy_n(planes + 3 * kSpanPixels, count, linear + 3 * kSpanPixels);
+        source = linear;
+    }
+    alignas(64) float4 pixels[kSpanPixels];
+    fromPlanes(source, pixels, count);
+    convertRow(pixels, count, out);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/PixelBuffer.h"
+#include "image/SpanSink.h"
 #include "render/ExportSettings.h"
 #include "render/OutputEncoding.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace velmora {
+
+class GammaByteCodes;
 
 // Converts working pixels (linear extended sRGB, premultiplied alpha) into the encoded values of
 // an export colour space, whose ICC profile the file carries. One converter serves many threads.
@@ -32,6 +35,12 @@ public:
     // byte order for 16 bits). Colours are un-premultiplied; values outside 0…1 are clipped after
     // the conversion, so colours outside sRGB that the space holds are kept.
     void convertRow(const float4* row, int width, void* out) const;
+    // Whether convertPlanes reads gamma values without converting them back to linear first: for
+    // 8-bit sRGB without alpha, whose codes of opaque pixels it reads from them.
+    bool takesGamma() const { return m_gammaCodes != nullptr; }
+    // The codes convertRow gives the `count` pixels (at most kSpanPixels) of a span handed over in
+    // planes (see SpanSink): linear values, or gamma values whose conversion back was left out.
+    void convertPlanes(const float* planes, int count, SpanSink::Values values, void* out) const;
 
 private:
     Depth m_depth;
@@ -40,6 +49,7 @@ private:
     double m_gamma;
     std::array<float, 9> m_matrix{};  // linear sRGB to the space's linear RGB, row-major
     OutputTransfer m_transfer;
+    const GammaByteCodes* m_gammaCodes = nullptr;
 };
 
 // The ICC profile of an export colour space, as embedded in files.

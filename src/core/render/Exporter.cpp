@@ -111,6 +111,26 @@ private:
     std::filesystem::path m_path;
 };
 
+// Rows of a bitmap encoded from the spans a render hands over (SpanSink): no frame of floats
+// between the render and the codes.
+class BitmapRows final : public SpanSink {
+public:
+    BitmapRows(ExportBitmap& bitmap, const ExportColorConverter& converter, const Rect& rect)
+        : m_bitmap(bitmap), m_converter(converter), m_rect(rect) {}
+    bool takesGamma() const override { return m_converter.takesGamma(); }
+    void take(int x, int y, int count, const float* planes, Values values) const override {
+        // Working rows run bottom-up, the bitmap's top-down.
+        std::uint8_t* row = m_bitmap.row(int(m_rect.maxY()) - 1 - y);
+        const std::size_t pixelBytes = std::size_t(m_bitmap.channels) * std::size_t(m_bitmap.bytesPerSample);
+        m_converter.convertPlanes(planes, count, values, row + std::size_t(x - int(m_rect.x)) * pixelBytes);
+    }
+
+private:
+    ExportBitmap& m_bitmap;
+    const ExportColorConverter& m_converter;
+    Rect m_rect;
+};
+
 // The image's pixels in the export's format, depth and colour space, rendered strip by strip
 // from the top. None when the image has no finite area or the export was stopped.
 std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings& settings) {
@@ -134,20 +154,29 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
                                                              int(bitmap.rowBytes()), jpegQuality(settings.quality));
 
     const bool encodedBeside = bitmap.encoding != nullptr;
-    PixelBuffer strip(Rect{rect.x, 0, rect.width, double(exportStripRows(bitmap.height, bitmap.width, encodedBeside))});
-    for (int top = 0, rows = 0; top < bitmap.height; top += rows) {
+    const BitmapRows rows(bitmap, converter, rect);
+    // Made for the first strip the render cannot hand over span by span.
+    std::optional<PixelBuffer> strip;
+    for (int top = 0, count = 0; top < bitmap.height; top += count) {
         GPUGate::waitForeground();
         if (stopped()) return std::nullopt;
-        rows = exportStripRows(bitmap.height - top, bitmap.width, encodedBeside);
-        // Working rows run bottom-up: the strip of bitmap rows top … top + rows - 1.
-        const double minY = rect.maxY() - top - rows;
-        PixelSpan span{strip.span().data, Rect{rect.x, minY, rect.width, double(rows)}, std::ptrdiff_t(rect.width)};
-        renderInto(image, span);
-        parallelRows(0, rows, bitmap.width, [&](int i) {
-            const int y = int(minY) + rows - 1 - i;
-            converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i));
-        });
-        if (bitmap.encoding) bitmap.encoding->rowsReady(top + rows);
+        count = exportStripRows(bitmap.height - top, bitmap.width, encodedBeside);
+        // Working rows run bottom-up: the strip of bitmap rows top … top + count - 1.
+        const double minY = rect.maxY() - top - count;
+        const Rect area{rect.x, minY, rect.width, double(count)};
+        RenderResources resources;
+        if (!renderIntoSink(image, area, rows, resources)) {
+            if (!strip)
+                strip.emplace(
+                    Rect{rect.x, 0, rect.width, double(exportStripRows(bitmap.height, bitmap.width, encodedBeside))});
+            PixelSpan span{strip->span().data, area, std::ptrdiff_t(rect.width)};
+            renderInto(image, span, resources);
+            parallelRows(0, count, bitmap.width, [&](int i) {
+                const int y = int(minY) + count - 1 - i;
+                converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i));
+            });
+        }
+        if (bitmap.encoding) bitmap.encoding->rowsReady(top + count);
     }
     return bitmap;
 }

@@ -1,9 +1,12 @@
 #include "PixelTesting.h"
+#include "image/GammaRuns.h"
 #include "image/GeometryNodes.h"
+#include "image/KernelAdapter.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
 #include "image/Render.h"
 #include "image/SourceNodes.h"
+#include "image/SpanSink.h"
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
@@ -12,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -606,6 +612,87 @@ TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image warped = Kernels::shared().warp("lensDistort", src, {float2{30, 35}, 25.0f, 0.1f});
     EXPECT_EQ(warped.node()->name(), "lensDistort");
     EXPECT_EQ(warped.node()->param("values"), ParamValue(std::vector<double>{30, 35, 25, 0.1f}));
+}
+
+// Puts the spans it is handed into pixels, turning gamma values back to linear as the stage that
+// left them would have.
+class CollectingSink final : public SpanSink {
+public:
+    CollectingSink(const Rect& rect, bool takesGamma)
+        : m_pixels(rect), m_span(m_pixels.span()), m_takesGamma(takesGamma) {}
+    bool takesGamma() const override { return m_takesGamma; }
+    void take(int x, int y, int count, const float* planes, Values values) const override {
+        float linear[4 * kSpanPixels];
+        std::copy_n(planes, 4 * kSpanPixels, linear);
+        if (values == Values::Gamma) {
+            ++gammaSpans;
+            for (int p = 0; p < 3; ++p) decodeGammaRun(linear + p * kSpanPixels, linear + p * kSpanPixels, count);
+        }
+        ++spans;
+        fromPlanes(linear, m_span.row(y) + x, count);
+    }
+    const PixelBuffer& pixels() const { return m_pixels; }
+
+    mutable std::atomic<int> spans{0}, gammaSpans{0};
+
+private:
+    PixelBuffer m_pixels;
+    PixelSpan m_span;
+    bool m_takesGamma;
+};
+
+Image toneCurveOf(const Image& image) {
+    return image.applyingFilter("CIToneCurve", {{"inputPoint0", float2{0, 0.05f}},
+                                                {"inputPoint1", float2{0.25f, 0.2f}},
+                                                {"inputPoint2", float2{0.5f, 0.55f}},
+                                                {"inputPoint3", float2{0.75f, 0.8f}},
+                                                {"inputPoint4", float2{1, 0.95f}}});
+}
+
+// A colour chain over all of the area (under crops and whole-pixel shifts) runs into the sink span
+// by span: the pixels a render into memory gives, every span handed once, and as gamma values only
+// to a sink that takes them from a last stage that works in gamma. Anything else is left to a
+// render into memory.
+TEST(ImageGraph, AChainHandsItsSpansToASinkAsItWouldWriteThem) {
+    const Rect frame{-7, 20, 613, 9};  // two whole spans and a short one per row
+    const Rect inside{-7, 22, 613, 5};
+    const Image src = test::photo(frame);
+    const Image vignetted = src.applyColor("lensVignette", {float2{300, 25}, 250.0f, 0.5f, 0.4f});
+    const struct {
+        Image image;
+        Rect area;
+        bool handed;
+        bool gamma;  // handed as gamma values, to a sink that takes them
+        const char* why;
+    } cases[] = {
+        {toneCurveOf(vignetted), frame, true, true, "a last stage in gamma"},
+        {toneCurveOf(vignetted).cropped({-7, 21, 613, 7}), inside, true, true, "under a crop that covers the area"},
+        {vignetted, frame, true, false, "a last stage that works in linear values"},
+        {toneCurveOf(src), frame, true, true, "a chain of one stage"},
+        {toneCurveOf(vignetted).cropped({-7, 23, 613, 3}), frame, false, false, "a crop that cuts into the area"},
+        {toneCurveOf(vignetted).translated(2, -1).cropped({-6, 18, 613, 9}),
+         {-5, 19, 610, 7},
+         true,
+         true,
+         "under a whole-pixel shift"},
+        {toneCurveOf(vignetted).translated(2, 0), frame, false, false, "shifted off part of the area"},
+        {toneCurveOf(vignetted).translated(0.5, 0), frame, false, false, "no colour chain at the top"},
+        {src, frame, false, false, "stored pixels"},
+    };
+    for (const auto& c : cases)
+        for (const bool takesGamma : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.why << (takesGamma ? ", a sink that takes gamma" : ""));
+            CollectingSink sink(c.area, takesGamma);
+            RenderResources resources;
+            ASSERT_EQ(renderIntoSink(c.image, c.area, sink, resources), c.handed);
+            if (!c.handed) {
+                EXPECT_EQ(sink.spans, 0);
+                continue;
+            }
+            EXPECT_EQ(sink.spans, int(c.area.height) * int(std::ceil(c.area.width / kSpanPixels)));
+            EXPECT_EQ(sink.gammaSpans, c.gamma && takesGamma ? sink.spans.load() : 0);
+            EXPECT_EQ(test::firstDifference(sink.pixels(), render(c.image, c.area)), "");
+        }
 }
 
 }  // namespace

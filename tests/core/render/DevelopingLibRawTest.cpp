@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -42,42 +43,47 @@ std::vector<std::uint8_t> memoryImage(LibRaw& raw) {
 // The photosites are copied and scaled, and the result counted, in parallel: the same values,
 // brightest value and counts as LibRaw's own loops, with and without a black level, for mosaic and
 // linear files at full and half size, on a file large enough to be split into many bands. Without
-// the automatic brightening the counts are left out, and the memory image is still LibRaw's.
+// the automatic brightening the counts are left out, and the memory image is still LibRaw's. An odd
+// width and height leave a half-size pixel column and row with photosites of one column or row.
 TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
     const auto folder = test::freshDirectory("developing-libraw");
-    for (const int black : {0, 256})
-        for (const bool mosaic : {true, false})
-            for (const bool halfSize : {false, true})
-                for (const bool brightens : {true, false}) {
-                    SCOPED_TRACE(testing::Message() << "black " << black << (mosaic ? ", mosaic" : ", linear")
-                                                    << (halfSize ? ", half size" : "")
-                                                    << (brightens ? ", brightened" : ", not brightened"));
-                    test::DngSpec spec;
-                    spec.width = 640;
-                    spec.height = 420;
-                    spec.mosaic = mosaic;
-                    spec.blackLevel = black;
-                    spec.whiteLevel = 16000;
-                    spec.asShotNeutral = {0.55, 1, 0.75};
-                    spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
-                    const auto file = folder / "scaled.dng";
-                    ASSERT_TRUE(test::writeDng(spec, file));
+    for (const auto [width, height] : {std::pair{640, 420}, std::pair{641, 421}})
+        for (const int black : {0, 256})
+            for (const bool mosaic : {true, false})
+                for (const bool halfSize : {false, true})
+                    for (const bool brightens : {true, false}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << width << "×" << height << ", black " << black
+                                     << (mosaic ? ", mosaic" : ", linear") << (halfSize ? ", half size" : "")
+                                     << (brightens ? ", brightened" : ", not brightened"));
+                        test::DngSpec spec;
+                        spec.width = width;
+                        spec.height = height;
+                        spec.mosaic = mosaic;
+                        spec.blackLevel = black;
+                        spec.whiteLevel = 16000;
+                        spec.asShotNeutral = {0.55, 1, 0.75};
+                        spec.scene = [](int x, int y, int c) {
+                            return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c);
+                        };
+                        const auto file = folder / "scaled.dng";
+                        ASSERT_TRUE(test::writeDng(spec, file));
 
-                    const auto reference = developed<LibRaw>(file, halfSize, brightens);
-                    const auto ours = developed<DevelopingLibRaw>(file, halfSize, brightens);
-                    EXPECT_EQ(ours->imgdata.color.data_maximum, reference->imgdata.color.data_maximum);
-                    const auto& sizes = reference->imgdata.sizes;
-                    ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
-                    ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
-                    ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
-                    EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
-                                          std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) *
-                                              sizeof(*reference->imgdata.image)),
-                              0);
-                    const auto expected = memoryImage(*reference);
-                    ASSERT_FALSE(expected.empty());
-                    EXPECT_EQ(memoryImage(*ours), expected);
-                }
+                        const auto reference = developed<LibRaw>(file, halfSize, brightens);
+                        const auto ours = developed<DevelopingLibRaw>(file, halfSize, brightens);
+                        EXPECT_EQ(ours->imgdata.color.data_maximum, reference->imgdata.color.data_maximum);
+                        const auto& sizes = reference->imgdata.sizes;
+                        ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
+                        ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
+                        ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
+                        EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
+                                              std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) *
+                                                  sizeof(*reference->imgdata.image)),
+                                  0);
+                        const auto expected = memoryImage(*reference);
+                        ASSERT_FALSE(expected.empty());
+                        EXPECT_EQ(memoryImage(*ours), expected);
+                    }
 }
 
 }  // namespace

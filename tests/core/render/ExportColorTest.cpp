@@ -1,13 +1,22 @@
 #include "render/ExportColor.h"
 
+#include "image/GammaRuns.h"
+#include "image/KernelAdapter.h"
+#include "render/GammaByteCodes.h"
 #include "render/OutputEncoding.h"
 #include "render/RendererContext.h"
 
 #include <gmock/gmock.h>
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -159,6 +168,111 @@ TEST(ExportColor, EightBitRowsCodeEachPixelAsTheFormulaDoes) {
             EXPECT_EQ(shorter.back(), 0xAB) << "nothing written past " << width << " pixels";
         }
     }
+}
+
+// A span handed over in planes gets the codes convertRow gives its pixels, in every space, depth
+// and alpha, whether its values are linear or gamma values left undecoded: opaque spans whose
+// codes come from the gamma values themselves, and spans with a pixel that keeps them from that
+// (not opaque, a channel not a number, infinite or past what decodes finitely, of either sign).
+TEST(ExportColor, SpansInPlanesCodeAsTheirPixelsDo) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float4 odd;  // one pixel among opaque ones, or none when all of it is the ramp
+        const char* why;
+    } cases[] = {
+        {{-1, -1, -1, -1}, "all opaque"},          {{0.3f, 0.2f, 0.1f, 0.5f}, "half transparent"},
+        {{0.3f, nan, 0.1f, 1}, "not a number"},    {{inf, 0.2f, 0.1f, 1}, "infinite"},
+        {{0.3f, -inf, 0.1f, 1}, "minus infinity"}, {{0.3f, 0.2f, 1e30f, 1}, "beyond what decodes finitely"},
+        {{-1e30f, 0.2f, 0.1f, 1}, "far below 0"},
+    };
+    for (const Space space : {Space::SRGB, Space::DisplayP3})
+        for (const Depth depth : {Depth::Bits8, Depth::Bits16})
+            for (const bool alpha : {false, true}) {
+                const ExportColorConverter converter(space, depth, alpha);
+                for (const auto& c : cases)
+                    for (const int count : {kSpanPixels, 37}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << ExportSettings::id(space) << (depth == Depth::Bits8 ? " 8" : " 16")
+                                     << (alpha ? " with alpha, " : ", ") << c.why << ", " << count << " pixels");
+                        float planes[4 * kSpanPixels] = {};
+                        // The odd pixel among whole sixteens of pixels, or among the last few.
+                        const int oddAt = count == kSpanPixels ? count / 2 : count - 2;
+                        for (int i = 0; i < count; ++i) {
+                            const float v = float(i) / float(count - 1) * 1.3f - 0.1f;
+                            const float4 p = i == oddAt && c.odd.a >= 0 ? c.odd : float4{v, 1.2f - v, 0.5f * v, 1};
+                            for (int k = 0; k < 4; ++k) planes[k * kSpanPixels + i] = (&p.r)[k];
+                        }
+                        for (const auto values : {SpanSink::Values::Linear, SpanSink::Values::Gamma}) {
+                            float linear[4 * kSpanPixels];
+                            std::copy_n(planes, 4 * kSpanPixels, linear);
+                            if (values == SpanSink::Values::Gamma)
+                                for (int k = 0; k < 3; ++k)
+                                    decodeGammaRun(linear + k * kSpanPixels, linear + k * kSpanPixels, count);
+                            float4 pixels[kSpanPixels];
+                            fromPlanes(linear, pixels, count);
+                            std::vector<std::uint8_t> want(std::size_t(kSpanPixels) * 8 + 1), got(want.size(), 0xAB);
+                            converter.convertRow(pixels, count, want.data());
+                            converter.convertPlanes(planes, count, values, got.data());
+                            const std::size_t bytes =
+                                std::size_t(count * converter.channels() * converter.bytesPerSample());
+                            EXPECT_TRUE(std::equal(got.begin(), got.begin() + std::ptrdiff_t(bytes), want.begin()))
+                                << (values == SpanSink::Values::Gamma ? "gamma values" : "linear values");
+                            EXPECT_EQ(got[bytes], 0xAB) << "nothing written past the span";
+                        }
+                    }
+            }
+}
+
+// The codes of `count` ≤ 3 · kSpanPixels gamma values, read one at a time and as the three planes
+// of a span, against the codes of the linear values decodeGammaRun makes of them: the bits of the
+// first that differs, or none.
+std::optional<std::uint32_t> firstWrongCode(const float* gamma, int count) {
+    float linear[3 * kSpanPixels];
+    decodeGammaRun(gamma, linear, count);
+    // Value k as channel k / pixels of pixel k % pixels.
+    const int pixels = (count + 2) / 3;
+    float planes[3 * kSpanPixels] = {};
+    for (int k = 0; k < count; ++k) planes[(k / pixels) * kSpanPixels + k % pixels] = gamma[k];
+    std::uint8_t codes[3 * kSpanPixels];
+    GammaByteCodes::srgb().encodeRgb(planes, pixels, codes);
+    const std::uint8_t* byLinear = byteCodes(OutputTransfer::SRGB);
+    for (int k = 0; k < count; ++k) {
+        const std::uint8_t want = byteCode(byLinear, linear[k]);
+        if (codes[3 * (k % pixels) + k / pixels] != want || GammaByteCodes::srgb().code(gamma[k]) != want)
+            return std::bit_cast<std::uint32_t>(gamma[k]);
+    }
+    return std::nullopt;
+}
+
+// Every float from +0 to 1, and every 997th one from there to the largest value read (whose
+// codes are all 255), gets the code of its linear value, spans of 256 pixels and of odd lengths
+// alike; so do the negatives, which decode as 0, sampled.
+TEST(GammaByteCodes, GiveEachGammaValueTheCodeOfItsLinearValue) {
+    constexpr int kChunk = 3 * kSpanPixels;
+    const auto check = [](std::uint32_t from, std::uint32_t to, std::uint32_t stride) {
+        std::atomic<std::uint64_t> wrong{0};  // the first wrong bits + 1, or 0
+        const std::uint64_t chunks = (std::uint64_t(to - from) / stride + kChunk) / kChunk;
+        tbb::parallel_for(std::uint64_t(0), chunks, [&](std::uint64_t chunk) {
+            float gamma[kChunk];
+            int count = 0;
+            for (std::uint64_t k = 0; k < kChunk; ++k) {
+                const std::uint64_t bits = from + (chunk * kChunk + k) * stride;
+                if (bits > to) break;
+                gamma[count++] = std::bit_cast<float>(std::uint32_t(bits));
+            }
+            // Now and then a span that is not a whole number of sixteen pixels.
+            if (chunk % 7 == 3 && count > 100) count -= 47;
+            if (const auto bad = firstWrongCode(gamma, count)) {
+                std::uint64_t none = 0;
+                wrong.compare_exchange_strong(none, std::uint64_t(*bad) + 1);
+            }
+        });
+        return wrong.load();
+    };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    EXPECT_EQ(check(0, bits(1.0f), 1), 0u) << "every value up to 1";
+    EXPECT_EQ(check(bits(1.0f), bits(GammaByteCodes::kMostGamma), 997), 0u) << "above 1";
+    EXPECT_EQ(check(bits(-0.0f), bits(-std::numeric_limits<float>::infinity()), 9973), 0u) << "negatives";
 }
 
 }  // namespace
