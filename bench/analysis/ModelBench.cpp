@@ -55,6 +55,16 @@ void load(benchmark::State& state, const ModelCase& c) {
     }
 }
 
+// A load and the first run, which sets the net up: what a process that runs the model once pays.
+void firstRun(benchmark::State& state, const ModelCase& c) {
+    const auto input = inputOf(c);
+    for (auto _ : state) {
+        auto net = OnnxNet::installed(c.file, 1, OnnxNet::Threads::Caller);
+        if (!net) return state.SkipWithError("not installed");
+        benchmark::DoNotOptimize(net->run(input, {1, 3, c.height, c.width}, c.outputs));
+    }
+}
+
 void run(benchmark::State& state, const ModelCase& c) {
     const auto net = OnnxNet::installed(c.file, 1, OnnxNet::Threads::Caller);
     if (!net) return state.SkipWithError("not installed");
@@ -70,6 +80,10 @@ int main(int argc, char** argv) {
     using namespace velmora;
     for (const ModelCase& c : cases()) {
         benchmark::RegisterBenchmark((std::string("load/") + c.file).c_str(), [&c](auto& s) { load(s, c); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("load and first run/") + c.file).c_str(),
+                                     [&c](auto& s) { firstRun(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("run/") + c.file).c_str(), [&c](auto& s) { run(s, c); })

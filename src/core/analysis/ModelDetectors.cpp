@@ -231,7 +231,10 @@ std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& pict
 // Body joints ------------------------------------------------------------------------------------
 
 std::shared_ptr<ModelBodyPoseDetector> ModelBodyPoseDetector::load() {
-    auto model = readAheadWithCoresToSpare(LazyOnnxNet::installed(kModelFile));
+    // On its caller's thread: spread over every core a run took one and a half (two cores) to
+    // three (eleven) times the CPU and ended a seventh sooner, and the analysis's other requests
+    // run beside it on those cores. The joints are the same either way.
+    auto model = readAheadWithCoresToSpare(LazyOnnxNet::installed(kModelFile, 1, OnnxNet::Threads::Caller));
     return model ? std::make_shared<ModelBodyPoseDetector>(std::move(model)) : nullptr;
 }
 
@@ -273,7 +276,9 @@ std::vector<BodyObservation> ModelBodyPoseDetector::bodies(const Bitmap8& pictur
 // Hand joints ------------------------------------------------------------------------------------
 
 std::shared_ptr<ModelHandPoseDetector> ModelHandPoseDetector::load() {
-    auto model = readAheadWithCoresToSpare(LazyOnnxNet::installed(kModelFile));
+    // On its caller's thread, as the pose model: spread over every core a run took twice to three
+    // times the CPU and ended no sooner.
+    auto model = readAheadWithCoresToSpare(LazyOnnxNet::installed(kModelFile, 1, OnnxNet::Threads::Caller));
     return model ? std::make_shared<ModelHandPoseDetector>(std::move(model)) : nullptr;
 }
 

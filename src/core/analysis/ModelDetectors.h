@@ -13,7 +13,8 @@ class OnnxNet;
 // Each `load` is absent when its model is not installed, so the caller can fall back. With cores
 // to spare every model is read at `load`, beside the photo's decode; on one core a model is read
 // at its first request instead, and one that a photo never runs (the face mesh of a photo without
-// faces, the person mask of the other orientation) is never read.
+// faces, the person mask of the other orientation) is never read. Every model runs a request on
+// its caller's thread: the analysis makes its requests side by side.
 
 // People by the selfie segmentation models: one mask of everybody, no separated instances. Wide
 // pictures go to the landscape model (256 × 144) when it is installed, the rest to the square one.

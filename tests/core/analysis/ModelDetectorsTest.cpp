@@ -12,6 +12,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <future>
 
 namespace velmora {
@@ -197,6 +198,34 @@ TEST(ModelDetectors, ARunFromABackgroundThreadKeepsToThatThread) {
     const auto [onCaller, inAll] = shares.get();
     ASSERT_GT(inAll, 0.0);
     EXPECT_GT(onCaller / inAll, 0.8) << onCaller << " s of " << inAll << " s of CPU on the calling thread";
+}
+
+// The analysis makes its pose and hand requests beside its face searches: spread over every core
+// as well, a run cost two to three times the CPU for little sooner an end.
+TEST(ModelDetectors, PoseAndHandRequestsRunOnTheCallersThread) {
+    REQUIRE_PHOTO("sample4.jpg");
+    const auto bodies = ModelBodyPoseDetector::load();
+    const auto hands = ModelHandPoseDetector::load();
+    REQUIRE_MODEL(bodies && hands, ModelBodyPoseDetector::kModelFile);
+    const auto picture = photo("sample4.jpg");
+    ASSERT_TRUE(picture);
+    const struct {
+        std::function<void()> request;
+        const char* what;
+    } cases[] = {
+        {[&] { (void)bodies->bodies(*picture); }, "pose"},
+        {[&] { (void)hands->hands(*picture, 6); }, "hands"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.request();  // the first run sets the net up
+        const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        for (int i = 0; i < 3; ++i) c.request();
+        const double onCaller = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread;
+        const double inAll = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process;
+        ASSERT_GT(inAll, 0.0);
+        EXPECT_GT(onCaller / inAll, 0.8) << onCaller << " s of " << inAll << " s of CPU on the calling thread";
+    }
 }
 
 // A run reads the net's own output blobs: which ones it keeps depends on the outputs asked for,
