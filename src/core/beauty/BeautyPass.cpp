@@ -37,6 +37,10 @@ constexpr double kHalfSizePixels = 1'000'000;
 // The retouch's checkpoint over a wide work rectangle (a group's faces) is rendered in bands of
 // at most this many pixels: a 24 MP portrait of one face keeps it in one piece.
 constexpr double kRetouchBandPixels = 4'000'000;
+// Any checkpoint over more than this (most of a group photo's frame) is rendered in tiles of
+// about a megapixel: the retouch's dozen working copies, and every other step's, are then a
+// tile's each, where the renderer's own tiles held over a gigabyte of them.
+constexpr double kWideCheckpointPixels = 8'000'000, kWideTilePixels = 1'000'000;
 
 using beauty::PassValues;
 
@@ -745,6 +749,7 @@ private:
     Held hold(const Image& image, const Rect& rect, std::optional<double> bandPixels = std::nullopt) const {
         const Image part = image.cropped(rect);
         if (m_exact) return {Image::fromPixels(render(part, part.extent().integral()))};
+        if (rect.width * rect.height > kWideCheckpointPixels) bandPixels = kWideTilePixels;
         const auto changed = changedOverHalves(image, rect);
         const Image held = [&] {
             if (changed)

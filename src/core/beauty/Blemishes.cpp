@@ -42,6 +42,21 @@ Image scaledBy(const Image& image, double s) { return image.transformed(Affine::
 // precision, so every reader gets the very pixels the lazy graph would give it.
 Image held(const Image& image, const Rect& rect) { return Image::fromPixels(render(image, rect)).clampedToExtent(); }
 
+// The same pixels rendered a band of rows at a time into one buffer: the graph's working copies
+// are then as large as a band, not as the whole rectangle. A pixel is the graph's own whatever
+// rectangle it is rendered in.
+PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
+    PixelBuffer pixels(rect.integral());
+    const Rect whole = pixels.rect();
+    if (whole.isEmpty()) return pixels;
+    const double rows = std::max(16.0, std::floor(kMaskBandPixels / whole.width));
+    RenderResources resources;  // each band reuses the last one's blocks
+    for (double top = whole.y; top < whole.maxY(); top += rows)
+        renderInto(image, pixels.span().sub(Rect{whole.x, top, whole.width, std::min(rows, whole.maxY() - top)}),
+                   resources);
+    return pixels;
+}
+
 // The detail above `lo` and its unblurred tensor, computed once for every consumer.
 struct Detail {
     Image det;
@@ -261,7 +276,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     const Rect smallReads = R.outset(std::max(2 * envelopeMargin, spotMargin + std::ceil(3 * sigma)) + 4)
                                 .integral()
                                 .intersected(scaledRect(extent, s).integral());
-    const Image smallPixels = large ? Image::fromPixels(render(scaledBy(image, s), smallReads)) : Image();
+    // In bands: the photo round each band is made, and scaled down, a band at a time.
+    const Image smallPixels = large ? Image::fromPixels(renderedInBands(scaledBy(image, s), smallReads)) : Image();
     const Image small = large ? smallPixels.clampedToExtent() : scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
     // The skin at the working size, first asked for by the spots: the copies above and the

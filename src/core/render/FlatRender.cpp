@@ -72,9 +72,30 @@ Image held(const EditRenderer& renderer, const Image& image, const std::vector<R
     return pixels ? Image::fromPixels(std::move(*pixels)) : image;  // as materialize gives up
 }
 
+// The half floats materialize keeps of an image too large to render in one piece, rendered in
+// square tiles of about `tilePixels` (at most the renderer's own tiles): a wide graph's working
+// copies are as large as a tile. The same pixels in any tiles, as in the export's strips.
+std::optional<Image> surfaceInTiles(const EditRenderer& renderer, const Image& image, double tilePixels) {
+    const Rect rect = image.extent().integral();
+    if (rect.isEmpty() || rect.isInfinite() || !(rect.width * rect.height > renderer.stripPixels()))
+        return std::nullopt;
+    const int side = int(std::clamp(std::floor(std::sqrt(tilePixels)), 256.0, renderer.tileSide()));
+    if (!(side < renderer.tileSide())) return std::nullopt;  // materialize's own tiles
+    if (EditRenderer::memHook) EditRenderer::memHook("materialize");
+    auto surface = Bitmap::allocate(std::int64_t(rect.width), std::int64_t(rect.height), PixelFormat::RGBAh,
+                                    ColorSpace::extendedLinearSRGB);
+    if (!surface) return std::nullopt;
+    const auto report =
+        renderer.renderStrips(image.cropped(rect), rect, PixelFormat::RGBAh, ColorSpace::extendedLinearSRGB,
+                              surface->bytes.get(), std::ptrdiff_t(surface->rowBytes), side);
+    if (report.failed > 0) return std::nullopt;
+    return imageFromHalfBitmap(std::move(*surface), rect.x, rect.y, "surface");
+}
+
 // The pixels `held` gives, rendered in bands of equal rows, each at most about `bandPixels`.
 Image heldInBands(const EditRenderer& renderer, const Image& image, const std::vector<Rect>* changed,
                   double bandPixels) {
+    if (auto tiled = surfaceInTiles(renderer, image, bandPixels)) return *tiled;
     const auto rect = flatRect(renderer, image);
     const double bands = rect ? std::ceil(rect->width * rect->height / std::max(bandPixels, 1.0)) : 1;
     const double rows = rect ? std::max(16.0, std::ceil(rect->height / bands)) : 0;

@@ -178,6 +178,32 @@ TEST(Materialize, AHeldCopyInBandsGivesTheValuesOfTheOnePieceCopy) {
     EXPECT_EQ(EditRenderer(limited).materializeHeldInBands(graph, 70 * 16).node()->name(), "bitmap");
 }
 
+// Above the strip size a held copy in bands is rendered in tiles of about the band's pixels, each
+// as small as its working copies then are: the very half floats materialize keeps in its own
+// tiles, the last row and column of tiles narrower. A band larger than those tiles keeps them.
+TEST(Materialize, AWideHeldCopyInBandsGivesTheHalfFloatsOfMaterialize) {
+    const EditRenderer renderer;
+    const Rect frame{3, 1, 3001, 2803};
+    ASSERT_GT(frame.width * frame.height, renderer.stripPixels());
+    const Image graph = test::photo(frame)
+                            .applyingFilter("CIGaussianBlur", {{"inputRadius", 6.0}})
+                            .applyingFilter("CIMorphologyMaximum", {{"inputRadius", 3.0}})
+                            .cropped(frame);
+    const PixelBuffer whole = render(renderer.materialize(graph), frame);
+    const struct {
+        double bandPixels;
+        const char* tiles;  // the label of the first row of tiles
+    } cases[] = {{300.0 * 300, "tiles 0 (300 px)"}, {1e6, "tiles 0 (1000 px)"}, {4e6, "tiles 0 (1536 px)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bandPixels);
+        const test::MemHookLabels labels;
+        const Image held = renderer.materializeHeldInBands(graph, c.bandPixels);
+        EXPECT_EQ(test::firstDifference(whole, render(held, frame)), "");
+        const auto seen = labels.labels();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c.tiles), seen.end());
+    }
+}
+
 // Steps inset over a held copy: rounding only inside their rectangles gives the very values of
 // rounding every pixel, the rectangles overlapping, reaching past the frame or lying outside it.
 TEST(Materialize, RoundingOnlyTheChangedRectanglesOfHalfFloatsGivesTheWholeRounding) {
