@@ -169,7 +169,9 @@ private:
         if (image.colour) return m_uniformPlanes + slot * kPlaneFloats;
         if (image.chain) return m_nested[slot]->run(x, y, n);
         float* planes = m_otherPlanes + k * kPlaneFloats;
-        if (image.scaled) {
+        if (image.rows) {
+            image.rows->readPlanes(x, y, n, planes);
+        } else if (image.scaled) {
             image.scaled->row(y, x, n, m_converted.data());
             toPlanes(m_converted.data(), planes, n);
         } else {

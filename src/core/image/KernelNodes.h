@@ -8,15 +8,18 @@ namespace velmora {
 
 class ScaledRows;
 struct NestedChain;
+class RowSourceNode;
 
 // An image a colour stage reads over the rendered area: pixels covering it, the one colour of all
 // of it, which the stage reads as a value (a constant costs no frame of memory), a scale of a
-// smaller image, resampled span by span, or a colour chain only this stage reads, run span by span.
+// smaller image, resampled span by span, a colour chain only this stage reads, run span by span, or
+// a source's rows (a held mask's grey values), read span by span.
 struct StageImage {
     PixelView pixels;
     std::optional<float4> colour;
-    const ScaledRows* scaled = nullptr;  // resampled span by span instead of read from pixels
-    const NestedChain* chain = nullptr;  // run span by span instead of read from pixels
+    const ScaledRows* scaled = nullptr;   // resampled span by span instead of read from pixels
+    const NestedChain* chain = nullptr;   // run span by span instead of read from pixels
+    const RowSourceNode* rows = nullptr;  // a source's rows read span by span
 };
 
 // One stage of a fused colour chain: its kernel, its plain values and its images after the first
@@ -26,8 +29,6 @@ struct ColorStage {
     const float* values = nullptr;
     std::vector<StageImage> others;
 };
-
-class RowSourceNode;
 
 // The first stage's first image: pixels in memory (`first` may be dst itself), a source's rows
 // made span by span, or one colour. None when the first stage takes no image.

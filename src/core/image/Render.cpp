@@ -1,6 +1,7 @@
 #include "image/Render.h"
 
 #include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
@@ -59,6 +60,31 @@ private:
     const SpanSink& m_sink;
     int m_dx, m_dy;
 };
+
+// The grey pixels `image` shows over `area` when they are in memory as such (a held mask), through
+// the crops that cover the area and the insets whose rectangle holds it. A colour chain reads them
+// span by span: a quarter of the bytes a frame of them in the working format takes, and no such
+// frame made first.
+const GreySourceNode* greyUnder(const Image& image, const Rect& area) {
+    const Node* node = image.node();
+    for (int depth = 0; node && depth < 16; ++depth) {
+        if (const auto* grey = dynamic_cast<const GreySourceNode*>(node))
+            return grey->extent().integral().contains(area) ? grey : nullptr;
+        const auto* inset = dynamic_cast<const InsetNode*>(node);
+        if (dynamic_cast<const CropNode*>(node) && node->extent().integral().contains(area))
+            node = node->inputs()[0].node();
+        else if (inset && inset->rect() == inset->rect().integral() && inset->rect().contains(area))
+            node = inset->inputs()[1].node();
+        else return nullptr;
+    }
+    return nullptr;
+}
+
+// A colour kernel reads a held mask's grey pixels in place: counted as a reader, the mask would be
+// made into a frame of the working format over everything its readers read.
+bool readAsGrey(const Node& reader, std::size_t input, const Rect& roi) {
+    return dynamic_cast<const ColorKernelNode*>(&reader) && greyUnder(reader.inputs()[input], roi);
+}
 
 // What the walk before rendering learnt of one node.
 struct Planned {
@@ -179,7 +205,8 @@ private:
                 Planned& p = m_plan[below];
                 const Rect roi = reads ? node->regionOfInterest(int(i), area).integral() : Rect{};
                 // A reader that reads the pixels in place, or as one colour, renders nothing below.
-                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, i, roi) && !below->view(roi)) {
+                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, i, roi) && !readAsGrey(*node, i, roi) &&
+                    !below->view(roi)) {
                     p.area = p.readers > 0 ? p.area.united(roi) : roi;
                     ++p.readers;
                 }
@@ -503,6 +530,8 @@ private:
             const auto& images = node->inputs();
             for (std::size_t k = 1; k < images.size(); ++k) {
                 if (auto colour = uniformOver(images[k], area)) stage.others.push_back({{}, colour});
+                else if (const GreySourceNode* grey = greyUnder(images[k], area))
+                    stage.others.push_back({{}, std::nullopt, nullptr, nullptr, grey});
                 else if (const AffineNode* affine = resampledInput(images[k], area))
                     stage.others.push_back({{}, std::nullopt, resampler(*affine, area, parts.keep, parts.resamplers)});
                 else if (const ColorKernelNode* inner = nestedInput(images[k], area))
@@ -519,6 +548,8 @@ private:
         const auto* rows = dynamic_cast<const RowSourceNode*>(image.node());
         if (auto colour = uniformOver(image, area)) {
             first.colour = colour;
+        } else if (const GreySourceNode* grey = greyUnder(image, area)) {
+            first.rows = grey;  // as the walk left it: read in place, never made into a frame
         } else if (const AffineNode* affine = resampledInput(image, area)) {
             first.scaled = resampler(*affine, area, parts.keep, parts.resamplers);
         } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {

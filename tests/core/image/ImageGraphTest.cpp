@@ -1,6 +1,7 @@
 #include "PixelTesting.h"
 #include "image/GammaRuns.h"
 #include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/KernelAdapter.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
@@ -339,6 +340,61 @@ TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
              return src.applyColor("blendByMask", {other, m});
          },
          disc.cropped(frame).applyColor("brightPass", {0.05f}), 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFusedInput(c.graph, c.mask, frame, c.renders, c.buffers);
+    }
+}
+
+// A held mask (its grey values in memory inside its rectangle, a graph round it) that a chain reads
+// inside that rectangle is read there span by span: no frame of it in the working format, not even
+// when two stages read it, and nothing of the graph round it rendered. The same pixels as reading
+// the mask from memory, whole or in tiles; an area reaching past the rectangle renders as before.
+TEST(ImageGraph, AChainReadsAHeldMasksGreyValuesInPlace) {
+    const Rect frame{-7, 20, 613, 37};
+    const Image src = test::photo(frame);
+    const Rect held{-20, 10, 700, 60};
+    PixelBuffer greys(held);
+    for (int y = int(held.y); y < int(held.maxY()); ++y)
+        for (int x = int(held.x); x < int(held.maxX()); ++x) {
+            const float v = float((x * 7 + y * 13) % 29) / 28;
+            greys(x, y) = {v, v, v, 1};
+        }
+    auto grey = std::make_shared<GreySourceNode>(held);
+    ASSERT_TRUE(grey->store(greys.view()));
+    // Round the held rectangle, the mask is a graph of its own: rendered only where a read reaches.
+    const Image around = test::photo(Rect{-40, 0, 700, 80}).applyColor("brightPass", {0.3f});
+    const Image mask(std::make_shared<InsetNode>(around, Image(grey), held));
+    const Image narrow(std::make_shared<InsetNode>(around, Image(grey), Rect{0, 10, 300, 60}));
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the mask
+        Image mask;
+        int renders;  // nodes a whole render counts
+        int buffers;  // working buffers the render takes
+    };
+    const std::vector<Case> cases = {
+        {"later input",
+         [&](const Image& m) {
+             return src.applyColor("blendByMask", {src.applyColor("brightPass", {0.1f}), m});
+         },
+         mask, 2, 0},
+        {"first input of a chain, through a crop",
+         [&](const Image& m) {
+             return m.cropped(frame).applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f});
+         },
+         mask, 2, 0},
+        {"read by two stages",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
+         },
+         mask, 2, 0},
+        {"an area past the held rectangle",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
+         },
+         narrow, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
