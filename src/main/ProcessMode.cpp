@@ -131,11 +131,11 @@ int runProcess(const std::vector<std::string>& arguments) {
     auto detectorsLoaded = std::async(loading, [depth, &phases] {
         return phases.time("models: load", [depth] { return Detectors::installed(depth); });
     });
-    // Their first runs too, without the analysis waiting for them to start, on cores the decode
-    // leaves idle. The three runs on grey pictures take three cores beside the unpack's one, and
-    // below eight they take turns with it and the model loads: still under way when the proxy is
-    // ready, they keep the analysis's own requests waiting (on four cores its face and pose
-    // requests started a third of a second late) and only add their work to the analysis's.
+    // The face detector's first runs too, without the analysis waiting for them to start, on
+    // cores the decode leaves idle. Below eight they take turns with it and the model loads:
+    // still under way when the proxy is ready, they keep the analysis's own requests waiting (on
+    // four cores its face and pose requests started a third of a second late) and only add their
+    // work to the analysis's.
     constexpr int kCoresToWarmUp = 8;
     const bool warmUp = tbb::info::default_concurrency() >= kCoresToWarmUp;
     auto detectorsWarmed = std::async(warmUp ? loading : std::launch::deferred, [depth, &phases] {

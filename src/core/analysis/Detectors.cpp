@@ -96,15 +96,12 @@ Bitmap8 grey(int width, int height) {
 }  // namespace
 
 void Detectors::warmUp() const {
-    // The person models, one for each orientation, are not run: the photo's orientation picks one,
-    // and a first run of theirs costs little more than the others.
-    const Bitmap8 wide = grey(320, 240);
-    std::vector<std::future<void>> runs;
-    const auto run = [&runs](auto work) { runs.push_back(std::async(std::launch::async, work)); };
-    if (faces) run([&] { faces->warmUp(wide); });
-    if (bodies) run([&] { (void)bodies->bodies(wide); });
-    if (hands) run([&] { (void)hands->hands(wide, 6); });
-    for (auto& r : runs) r.get();
+    // The face detector's copies only: a first run of each is short and sets up the copies the
+    // small-face search takes at once. The pose and hand models' first runs are as long as the
+    // decode and the analysis picture together, so the analysis's own requests waited for them
+    // and then made their runs, and the person models, one for each orientation, run on the
+    // photo's orientation alone: their first runs are left to the first requests.
+    if (faces) faces->warmUp(grey(320, 240));
 }
 
 }  // namespace velmora

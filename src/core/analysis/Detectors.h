@@ -128,11 +128,9 @@ struct Detectors {
     // The ones an analysis to `depth` runs, their models loaded now if they were not yet: none for
     // the picture alone, the face detector alone for faces.
     static Detectors installed(AnalysisDepth depth);
-    // Runs the requests every analysis makes once on small grey pictures, side by side: a model's
-    // first run sets it up, and a caller with a photo on its way pays that while the photo
-    // decodes. A request made meanwhile waits for the model's first run to end. The models that
-    // only some photos run (the face mesh, the person mask of one orientation) are left to their
-    // first request.
+    // Runs the face detector once on a small grey picture: a model's first run sets it up, and a
+    // caller with a photo on its way pays that while the photo decodes. A request made meanwhile
+    // waits for the model's first run to end. The other models are left to their first request.
     void warmUp() const;
 };
 
