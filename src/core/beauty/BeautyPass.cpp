@@ -191,8 +191,12 @@ public:
             current = *stage1Hit;
         } else {
             m_input = m_exact && m_quick != Quick::spotsOnly ? held(input) : input;
-            m_stage1Base = m_exact ? m_input : m_work ? workPinned(input) : spotsRenderApart() ? held(input) : input;
-            current = spotStage(m_stage1Base);
+            // The stage's base lasts only while the spot stage's graph reads it: once its result is
+            // held, a group portrait's frame of it is no longer kept through the skin stage.
+            current = spotStage(m_exact              ? m_input
+                                : m_work             ? workPinned(input)
+                                : spotsRenderApart() ? held(input)
+                                                     : input);
             // Found from an earlier step's searches, the spots alone are no stage to keep.
             if (m_quick == Quick::spotsOnly) current = rendered(current);
             else if (stage1Key)
@@ -883,7 +887,7 @@ private:
     std::optional<std::string> m_stage1Key;
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
-    Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
+    Image m_input, m_stage2Input, m_last, m_pinned;
     std::optional<Halves> m_pinnedHalves, m_checkpointHalves;  // the last checkpoints of each stage
     BesideWork<beauty::ToneMeans> m_toneMeans;
     BesideWork<Zones> m_preparedZones;
