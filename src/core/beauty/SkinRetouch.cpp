@@ -30,6 +30,23 @@ Image down(const Image& image, int n) {
     return out.cropped(out.extent().integral());
 }
 
+// down(within(clear, weighted, lit), n) over the same extent: each halving averages pixel pairs
+// alone, so a level pixel reads one block of 2^n × 2^n pixels and is clear where its block misses
+// `lit`. Only the blocks that reach it are halved, not the whole rectangle's frame of clear.
+Image downWithin(const Image& weighted, int n, const Rect& lit) {
+    const Rect e = weighted.extent();
+    const Image clear = Image::constant({0, 0, 0, 0}).cropped(e);
+    const Image whole = down(within(clear, weighted, lit), n);
+    const double block = std::ldexp(1.0, n);
+    const Rect blocks = Rect::fromEdges(std::floor(lit.minX() / block) * block, std::floor(lit.minY() / block) * block,
+                                        std::ceil(lit.maxX() / block) * block, std::ceil(lit.maxY() / block) * block)
+                            .intersected(e);
+    if (blocks.isEmpty()) return Image::constant({0, 0, 0, 0}).cropped(whole.extent());
+    const Image halved = down(within(clear, weighted, lit).cropped(blocks), n);
+    return Image(std::make_shared<InsetNode>(Image::constant({0, 0, 0, 0}).cropped(whole.extent()), halved,
+                                             halved.extent().intersected(whole.extent())));
+}
+
 // A level-n image back at full resolution over `rect`.
 Image up(const Image& image, int n, const Rect& rect) {
     const double f = std::ldexp(1.0, n);
@@ -73,16 +90,16 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
     const Image m = mask.cropped(rect);
     // Weighted by the mask, the statistics' inputs are clear where it is: computed only where it
     // can be lit, so the photo's gamma values and their fine blur are worked out only around it.
-    const Image clear = Image::constant({0, 0, 0, 0}).cropped(rect);
-    const auto onMask = [&](const Image& weighted) { return lit ? within(clear, weighted, *lit) : weighted; };
+    const auto downOnMask = [&](const Image& weighted, int n) {
+        return lit ? downWithin(weighted, n, *lit) : down(weighted, n);
+    };
 
     // Level 1: the middle base and the local statistics.
-    const Image P1 = down(onMask(k.color("premultiplyByMask").apply(rect, {g, m})), L1);
+    const Image P1 = downOnMask(k.color("premultiplyByMask").apply(rect, {g, m}), L1);
     const Rect E1 = P1.extent();
     const Image A1 = blur(P1, s1, E1);
     const Image mean1 = up(k.color("maskedMean").apply(E1, {A1}), L1, rect);
-    const Image moments = onMask(k.color("packMoments").apply(rect, {g, split.fine, m, mean1}));
-    const Image B1 = blur(down(moments, L1), s1, E1);
+    const Image B1 = blur(downOnMask(k.color("packMoments").apply(rect, {g, split.fine, m, mean1}), L1), s1, E1);
     const Image coef1 = blur(k.color("gfCoef").apply(E1, {A1, B1, P1, 0.0049f}), s1, E1);
     split.final1 = k.color("gfFinal").apply(E1, {coef1, A1});
     split.stats1 = k.color("gfStats").apply(E1, {A1, B1});

@@ -191,15 +191,20 @@ TEST(SkinRetouch, KeptToWhereTheSkinIsLitAndKeptInAStoreItGivesTheSamePixels) {
         test::maskOf(test::Portrait::kSide, test::Portrait::kSide,
                      [](int x, int top) { return top > 92 && top < 112 && test::Portrait::inSkin(x, top); }),
         extent);
-    for (const auto& zone : {std::optional<Image>(), std::optional(zones)}) {
-        beauty::SkinRetouch whole{skin, skin, skin, zone, 0.8, 0.3, 140};
-        beauty::SkinRetouch keptToSkin = whole;
-        keptToSkin.lit = lit;
-        EXPECT_EQ(test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, whole), extent),
-                                        render(beauty::retouchSkin(p.image, p.analysis, keptToSkin), extent)),
-                  "")
-            << (zone ? "with" : "without") << " a wrinkle zone";
-    }
+    // A face wide enough for the middle level to halve three times, and bounds off the blocks the
+    // halvings average.
+    for (const double faceWidth : {140.0, 1100.0})
+        for (const Rect& bounds : {*lit, lit->outset(3).intersected(extent)})
+            for (const auto& zone : {std::optional<Image>(), std::optional(zones)}) {
+                beauty::SkinRetouch whole{skin, skin, skin, zone, 0.8, 0.3, faceWidth};
+                beauty::SkinRetouch keptToSkin = whole;
+                keptToSkin.lit = bounds;
+                EXPECT_EQ(test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, whole), extent),
+                                                render(beauty::retouchSkin(p.image, p.analysis, keptToSkin), extent)),
+                          "")
+                    << (zone ? "with" : "without") << " a wrinkle zone, face " << faceWidth << ", bounds at "
+                    << bounds.x << ", " << bounds.y;
+            }
     beauty::SkinRetouch r{skin, skin, skin, std::nullopt, 0.8, 0.3, 140};
     const PixelBuffer whole = render(beauty::retouchSkin(p.image, p.analysis, r), extent);
     r.lit = lit;
