@@ -3,6 +3,7 @@
 #include "render/kernels/KernelLibrary.h"
 
 #include "image/Kernels.h"
+#include "image/OpenCvLoops.h"
 #include "render/kernels/AIRetouchKernels.h"
 #include "render/kernels/BeautyKernels.h"
 #include "render/kernels/BlemishKernels.h"
@@ -48,6 +49,9 @@ void registerKernelLibrary(Kernels& kernels) {
 
 }  // namespace
 
-void installKernelLibrary() { Kernels::install(registerKernelLibrary); }
+void installKernelLibrary() {
+    Kernels::install(registerKernelLibrary);
+    runOpenCvLoopsInCallersArena();  // at start-up too: OpenCV's loops join the renders' threads
+}
 
 }  // namespace velmora
