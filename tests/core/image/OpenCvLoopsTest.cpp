@@ -5,9 +5,9 @@
 #include "image/OpenCvLoops.h"
 
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-#include <tbb/task_arena.h>
 
 #include <mutex>
 #include <set>
