@@ -349,14 +349,18 @@ private:
                 if (m_stage1Key && m_exact && zoneBounds)
                     return beauty::dodgeFoundCreases(image, keptCreases(width, *zoneBounds), *zones, v.skinW, nose,
                                                      v.faceW, width, *zoneBounds);
-                // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked out.
-                if (m_work && zoneBounds)
-                    return beauty::dodgeCreasesInTiles(image, *zones, v.skinW, nose, v.faceW, width, *zoneBounds);
                 return beauty::within(image, beauty::dodgeCreases(image, *zones, v.skinW, nose, v.faceW, width),
                                       zoneBounds);
             };
-            current = dodge(current, 1);
-            current = dodge(current, 2.2);
+            // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked
+            // out, and the two dodges share one copy of the bounds.
+            if (m_work && zoneBounds && !(m_stage1Key && m_exact)) {
+                current =
+                    beauty::dodgeCreasesTwiceInTiles(current, *zones, v.skinW, nose, v.faceW, 1, 2.2, *zoneBounds);
+            } else {
+                current = dodge(current, 1);
+                current = dodge(current, 2.2);
+            }
             const Image zoneSkin = zoneSkinHeld ? zoneSkinHeld->get() : beauty::times(*zones, v.skinW);
             current = m_work && zoneBounds
                           ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)

@@ -42,21 +42,6 @@ Image scaledBy(const Image& image, double s) { return image.transformed(Affine::
 // precision, so every reader gets the very pixels the lazy graph would give it.
 Image held(const Image& image, const Rect& rect) { return Image::fromPixels(render(image, rect)).clampedToExtent(); }
 
-// The same pixels rendered a band of rows at a time into one buffer: the graph's working copies
-// are then as large as a band, not as the whole rectangle. A pixel is the graph's own whatever
-// rectangle it is rendered in.
-PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
-    PixelBuffer pixels(rect.integral());
-    const Rect whole = pixels.rect();
-    if (whole.isEmpty()) return pixels;
-    const double rows = std::max(16.0, std::floor(kMaskBandPixels / whole.width));
-    RenderResources resources;  // each band reuses the last one's blocks
-    for (double top = whole.y; top < whole.maxY(); top += rows)
-        renderInto(image, pixels.span().sub(Rect{whole.x, top, whole.width, std::min(rows, whole.maxY() - top)}),
-                   resources);
-    return pixels;
-}
-
 // The detail above `lo` and its unblurred tensor, computed once for every consumer.
 struct Detail {
     Image det;
@@ -123,6 +108,18 @@ double thresholdFactor(double amount) {
 double blendAmount(double amount) { return std::min(1.1 * amount, 1.0); }
 
 }  // namespace
+
+PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
+    PixelBuffer pixels(rect.integral());
+    const Rect whole = pixels.rect();
+    if (whole.isEmpty()) return pixels;
+    const double rows = std::max(16.0, std::floor(kMaskBandPixels / whole.width));
+    RenderResources resources;  // each band reuses the last one's blocks
+    for (double top = whole.y; top < whole.maxY(); top += rows)
+        renderInto(image, pixels.span().sub(Rect{whole.x, top, whole.width, std::min(rows, whole.maxY() - top)}),
+                   resources);
+    return pixels;
+}
 
 std::vector<double> blemishPassPrint(const BlemishPass& pass) {
     return {thresholdFactor(pass.amount), blendAmount(pass.amount), pass.scale, pass.moles ? 1.0 : 0.0};

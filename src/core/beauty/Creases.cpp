@@ -3,9 +3,11 @@
 #include "beauty/Blemishes.h"
 #include "beauty/LitTiles.h"
 #include "image/BesideWork.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 #include "render/stages/StageTools.h"
 
 #include <algorithm>
@@ -103,12 +105,18 @@ Image dodgeFoundCreases(const Image& image, const Image& found, const Image& zon
     return within(image, dodged(image, scaledUp(parts.narrow, E), scaledUp(parts.wide, E), m), bounds);
 }
 
-Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
-                          double faceWidth, double width, const Rect& bounds) {
+namespace {
+
+// A dodge over the tiles its crease mask can light: the dodged photo and those tiles' runs.
+struct TileDodge {
+    Image dodge;
+    std::vector<Rect> runs;
+};
+
+// The dodge inside `B` (whole pixels, inside the extent) over the tiles that need it.
+TileDodge tileDodge(const Image& image, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
+                    double width, const Rect& B) {
     const Rect E = image.extent();
-    const Rect B = bounds.integral().intersected(E.integral());
-    if (debugBlemishSpots || B.isEmpty() || E.isInfinite() || !worthTiling(B))
-        return within(image, dodgeCreases(image, zones, skin, nose, faceWidth, width), bounds);
     const DodgeParts parts = dodgeParts(image, faceWidth, width);
     // A blur that reads far round a tile is worked out once, at its reduced size, over the bounds.
     // It reads the photo alone, as the crease mask does: held beside the mask's render, whose
@@ -116,17 +124,63 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
     std::optional<BesideWork<ReducedBlur>> heldNarrow, heldWide;
     if (readsFarAround(parts.narrow, parts.narrowSigma)) heldNarrow.emplace([&] { return heldOver(parts.narrow, B); });
     if (readsFarAround(parts.wide, parts.wideSigma)) heldWide.emplace([&] { return heldOver(parts.wide, B); });
-    // The crease mask, found once over all the tiles read it, says which tiles to work out.
-    PixelBuffer found = render(parts.creases.blurred, scaledUpReads(parts.creases, B));
-    const std::vector<Rect> runs = litRuns(found.view(), parts.creases.scale, B);
-    if (runs.empty()) return image;
+    // The crease mask, found once over all the tiles read it, says which tiles to work out. In
+    // bands: it reads the photo at full size, and in one piece a group portrait's frame of it was
+    // as large as the bounds.
+    PixelBuffer found = renderedInBands(parts.creases.blurred, scaledUpReads(parts.creases, B));
+    std::vector<Rect> runs = litRuns(found.view(), parts.creases.scale, B);
+    if (runs.empty()) return {image, {}};
     const ReducedBlur creases{Image::fromPixels(std::move(found)).clampedToExtent(), parts.creases.scale};
     const auto blurOver = [&](std::optional<BesideWork<ReducedBlur>>& held, const ReducedBlur& blur) {
         return scaledUp(held ? held->get() : blur, E);
     };
-    const Image dodge = dodged(image, blurOver(heldNarrow, parts.narrow), blurOver(heldWide, parts.wide),
-                               dodgeMask(scaledUp(creases, E), zones, skin, nose, E));
-    return withRuns(image, dodge, runs, B);
+    return {dodged(image, blurOver(heldNarrow, parts.narrow), blurOver(heldWide, parts.wide),
+                   dodgeMask(scaledUp(creases, E), zones, skin, nose, E)),
+            std::move(runs)};
+}
+
+// Whether the dodge inside `bounds` is worked out tile by tile.
+std::optional<Rect> tiledBounds(const Image& image, const Rect& bounds) {
+    const Rect E = image.extent();
+    const Rect B = bounds.integral().intersected(E.integral());
+    if (debugBlemishSpots || B.isEmpty() || E.isInfinite() || !worthTiling(B)) return std::nullopt;
+    return B;
+}
+
+}  // namespace
+
+Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
+                          double faceWidth, double width, const Rect& bounds) {
+    const std::optional<Rect> B = tiledBounds(image, bounds);
+    if (!B) return within(image, dodgeCreases(image, zones, skin, nose, faceWidth, width), bounds);
+    const TileDodge d = tileDodge(image, zones, skin, nose, faceWidth, width, *B);
+    return withRuns(image, d.dodge, d.runs, *B);
+}
+
+Image dodgeCreasesTwiceInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
+                               double faceWidth, double first, double second, const Rect& bounds) {
+    const std::optional<Rect> B = tiledBounds(image, bounds);
+    const auto secondOf = [&](const Image& once) {
+        return dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, second, bounds);
+    };
+    if (!B) return secondOf(dodgeCreasesInTiles(image, zones, skin, nose, faceWidth, first, bounds));
+    PixelBuffer pixels;
+    {
+        const TileDodge d = tileDodge(image, zones, skin, nose, faceWidth, first, *B);
+        if (d.runs.empty()) return secondOf(image);
+        pixels = pixelsWithRuns(image, d.dodge, d.runs, *B);
+    }
+    // The second dodge reads the first one's pixels and writes its own over them: a group
+    // portrait's bounds, most of the frame, are then held once in the working format, not twice.
+    std::optional<PixelBuffer> copied;
+    {
+        const auto shown = std::make_shared<PixelViewNode>(pixels.view());
+        const Image once(std::make_shared<InsetNode>(image, Image(shown), *B));
+        const TileDodge d = tileDodge(once, zones, skin, nose, faceWidth, second, *B);
+        if (!renderRunsInPlace(pixels, *shown, d.dodge, d.runs)) copied = pixelsWithRuns(once, d.dodge, d.runs, *B);
+    }
+    if (copied) pixels = std::move(*copied);
+    return withPixels(image, std::move(pixels));
 }
 
 Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount,

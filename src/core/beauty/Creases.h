@@ -21,6 +21,9 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
 // memory (a checkpoint): a lazy one would be rendered again round every tile.
 Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
                           double faceWidth, double width, const Rect& bounds);
+// dodgeCreasesInTiles of `first`, then of `second` over its result: the same pixels.
+Image dodgeCreasesTwiceInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
+                               double faceWidth, double first, double second, const Rect& bounds);
 // The crease mask a dodge of `width` finds in the image, rendered now at its detection size over
 // what a dodge inside `bounds` reads of it. A photo's creases: a later dodge of a retouched copy
 // of the image can take them instead of finding them again.

@@ -9,7 +9,9 @@
 #include <tbb/task_arena.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace velmora::beauty {
@@ -146,8 +148,8 @@ void copyAroundRuns(const Image& image, const std::vector<Rect>& runs, const Rec
 
 }  // namespace
 
-Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds) {
-    if (runs.empty()) return image;
+PixelBuffer pixelsWithRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs,
+                           const Rect& bounds) {
     PixelBuffer pixels(bounds.integral());
     const PixelSpan out = pixels.span();
     copyAroundRuns(image, runs, pixels.rect(), out);
@@ -165,15 +167,118 @@ Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>
             for (const Rect& run : groups[g]) renderInto(changed, out.sub(run), resources);
         });
     });
+    return pixels;
+}
+
+Image withPixels(const Image& image, PixelBuffer pixels) {
+    const Rect bounds = pixels.rect();
     // Around the bounds the result is what `image` shows there: when that is an inset's outer image,
     // the result rests on it directly, and the inset's own pixels go once the caller lets go of
     // `image`, instead of lasting as long as every step stacked on top.
     const Image* outer = &image;
     while (const auto* inset = dynamic_cast<const InsetNode*>(outer->node())) {
-        if (!bounds.integral().contains(inset->rect())) break;
+        if (!bounds.contains(inset->rect())) break;
         outer = &inset->inputs()[0];
     }
     return Image(std::make_shared<InsetNode>(*outer, Image::fromPixels(std::move(pixels)), bounds));
+}
+
+Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds) {
+    if (runs.empty()) return image;
+    return withPixels(image, pixelsWithRuns(image, changed, runs, bounds));
+}
+
+namespace {
+
+// Whether `node` reads `target`, itself or through its inputs; worked out once a node.
+bool reaches(const Node* node, const Node* target, std::map<const Node*, bool>& known) {
+    if (node == target) return true;
+    if (!node) return false;
+    if (const auto it = known.find(node); it != known.end()) return it->second;
+    bool found = false;
+    for (const Image& input : node->inputs()) found = reaches(input.node(), target, known) || found;
+    return known[node] = found;
+}
+
+// What rendering `node` over `area` reads of `target`, as the renderer asks each input for its
+// region of interest (the whole input where a node reads it whole).
+std::optional<Rect> readsOf(const Node* node, const Rect& area, const Node* target,
+                            std::map<const Node*, bool>& known) {
+    if (node == target) return area;
+    if (!reaches(node, target, known)) return std::nullopt;
+    std::optional<Rect> reads;
+    for (std::size_t i = 0; i < node->inputs().size(); ++i) {
+        const Image& input = node->inputs()[i];
+        const Rect roi = node->readsWholeInputs() ? input.extent() : node->regionOfInterest(int(i), area).integral();
+        if (const auto more = readsOf(input.node(), roi, target, known)) reads = reads ? reads->united(*more) : *more;
+    }
+    return reads;
+}
+
+// A run's pixels rendered, waiting to be written back.
+struct Staged {
+    Rect run;
+    PixelBuffer pixels;
+};
+
+void writeBack(std::vector<Staged>& staged, PixelSpan out) {
+    for (const Staged& s : staged) {
+        const PixelView from = s.pixels.view();
+        const int x0 = from.x0(), width = from.width();
+        for (int y = from.y0(); y < from.y0() + from.height(); ++y)
+            std::copy_n(from.row(y) + x0, width, out.row(y) + x0);
+    }
+    staged.clear();
+}
+
+}  // namespace
+
+bool renderRunsInPlace(PixelBuffer& pixels, const Node& source, const Image& changed, const std::vector<Rect>& runs) {
+    if (runs.empty()) return true;
+    std::map<const Node*, bool> known;
+    for (const Rect& run : runs) {
+        const auto reads = readsOf(changed.node(), run, &source, known);
+        if (reads && (reads->y < run.y - kLitTile || reads->maxY() > run.maxY() + kLitTile)) return false;
+    }
+    // Groups of whole rows of tiles (litRuns gives them row by row, each row's runs at one height).
+    std::vector<std::vector<Rect>> rows;
+    for (const Rect& run : runs) {
+        if (rows.empty() || rows.back().front().y != run.y) rows.emplace_back();
+        rows.back().push_back(run);
+    }
+    std::vector<Rect> rowBounds;
+    for (const auto& row : rows)
+        rowBounds.push_back(Rect::fromEdges(row.front().x, row.front().y, row.back().maxX(), row.front().maxY()));
+    const std::vector<std::vector<Rect>> groups = runGroups(rowBounds, kRunGroups);
+    const PixelSpan out = pixels.span();
+    // Each group's first and last rows are read by the neighbouring groups' rows: written back
+    // once every group is done.
+    std::vector<std::vector<Staged>> edges(groups.size());
+    tbb::parallel_for(std::size_t(0), groups.size(), [&](std::size_t g) {
+        tbb::this_task_arena::isolate([&] {
+            RenderResources resources;
+            std::size_t first = 0;
+            for (std::size_t k = 0; k < g; ++k) first += groups[k].size();
+            // The row before the one just rendered, waiting for it.
+            std::vector<Staged> pending;
+            for (std::size_t k = 0; k < groups[g].size(); ++k) {
+                std::vector<Staged> rendered;
+                for (const Rect& run : rows[first + k]) {
+                    PixelBuffer staged(run);
+                    renderInto(changed, staged.span(), resources);
+                    rendered.push_back({run, std::move(staged)});
+                }
+                // Rows of tiles are at least a tile apart: the one before is read by no row still
+                // to be rendered.
+                writeBack(pending, out);
+                auto& into = k == 0 ? edges[g] : pending;
+                for (Staged& s : rendered) into.push_back(std::move(s));
+            }
+            for (Staged& s : pending) edges[g].push_back(std::move(s));
+        });
+    });
+    for (auto& staged : edges) writeBack(staged, out);
+    return true;
 }
 
 }  // namespace velmora::beauty

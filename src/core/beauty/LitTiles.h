@@ -52,5 +52,14 @@ bool cheaperHeld(const ReducedBlur& blur, double sigma, const std::vector<Rect>&
 // `image` with `changed` rendered now over each run, over `bounds` (whole pixels, holding the
 // runs); `image` itself around them.
 Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds);
+// The same pixels over `bounds` alone, for a caller that works on them further.
+PixelBuffer pixelsWithRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds);
+// `image` with `pixels` over their rectangle, as withRuns gives it.
+Image withPixels(const Image& image, PixelBuffer pixels);
+// `changed` rendered over each run straight into `pixels`, which it reads through `source` (a
+// node showing them): a second full copy of the bounds is never made. Each row of tiles is written
+// back once every row that reads it is rendered, so it holds only where no run reads `source`
+// further than a row of tiles above or below itself; false, with `pixels` untouched, elsewhere.
+bool renderRunsInPlace(PixelBuffer& pixels, const Node& source, const Image& changed, const std::vector<Rect>& runs);
 
 }  // namespace velmora::beauty

@@ -173,6 +173,49 @@ TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
     }
 }
 
+// Two dodges over a checkpoint, the second worked out over the first one's pixels in place: the
+// very pixels of one dodge after the other, with the narrow blur worked out round each tile and
+// held over the bounds.
+TEST(DodgeCreases, TwiceInTilesTheSamePixelsAsOneAfterTheOther) {
+    constexpr int kWidth = 1300, kHeight = 1000;
+    const auto skinAt = [](int x, int top) {
+        const double u = (x + 0.5 - 650) / 400, v = (top + 0.5 - 500) / 470;
+        return u * u + v * v <= 1;
+    };
+    const Image image = test::picture(kWidth, kHeight, [&](int x, int top) {
+        if (!skinAt(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+        const float grain = 0.004f * std::sin(float(x) * 0.9f) * std::cos(float(top) * 0.7f);
+        const double along = top + 6 * std::sin(x * 0.02) + 400.0;
+        const float crease = std::fmod(along, 40.0) < 4 ? 0.035f : 0;
+        return Portrait::linear(0.80f + grain - crease, 0.62f + grain - crease, 0.52f + grain - crease);
+    });
+    const Rect E = image.extent();
+    const Image zones = Image::fromPixels(render(
+        PhotoAnalysis::mask(test::maskOf(kWidth, kHeight, [&](int x, int top) { return skinAt(x, top); }), E).value(),
+        E));
+    const Image skin = beauty::white(E);
+    const Image nose = beauty::ellipse({650, 500}, 50, 40, 0.5, E);
+    const Rect bounds{100, 30, 1100, 940};
+    const PixelBuffer before = render(image, E);
+    for (const double faceWidth : {300.0, 460.0, 1500.0}) {
+        SCOPED_TRACE(testing::Message() << "face " << faceWidth);
+        const Image once = beauty::dodgeCreasesInTiles(image, zones, skin, nose, faceWidth, 1, bounds);
+        const PixelBuffer want =
+            render(beauty::dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, 2.2, bounds), E);
+        const Image twice = beauty::dodgeCreasesTwiceInTiles(image, zones, skin, nose, faceWidth, 1, 2.2, bounds);
+        ASSERT_TRUE(twice.node()->view(bounds));
+        const PixelBuffer got = render(twice, E);
+        int dodged = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = got.at(x, y), b = want.at(x, y), o = before.at(x, y);
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+                dodged += !(b == o);
+            }
+        EXPECT_GT(dodged, 2000);
+    }
+}
+
 // Creases found once and handed to a later dodge: by the image's own creases, the very pixels of
 // the dodge that finds them itself, at full detection size and reduced; a retouched copy whose
 // creases are fainter is dodged where the photo's creases are, as strongly as they ask.

@@ -1,11 +1,13 @@
 #include "../render/MaskTesting.h"
 #include "BeautyTesting.h"
+#include "beauty/BeautyOperations.h"
 #include "beauty/HeldMasks.h"
 #include "beauty/LitTiles.h"
 #include "image/GeometryNodes.h"
 #include "image/GreySourceNode.h"
 #include "image/Node.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,44 @@ TEST(WithRuns, RunsOverTheInputAndTheInputAroundThem) {
             ASSERT_TRUE(got.node()->view(bounds));  // rendered now
             expectRunsOverInput(got, input, changed, c.runs, stored.extent());
         }
+}
+
+// A step that reads the pixels it writes over, run by run in place: where its reads stay within a
+// row of tiles of each run, the same pixels as a separate copy in many rows of runs and groups;
+// where they reach further it is refused and the pixels are left as they were.
+TEST(RenderRunsInPlace, TheSamePixelsAsACopyOrRefused) {
+    const Rect bounds{0, 0, 700, 900};
+    const Image photo = test::picture(700, 900, [](int x, int top) {
+        return float4{0.01f * float(x % 41), 0.013f * float(top % 29), 0.002f * float((x + top) % 97), 1};
+    });
+    std::vector<Rect> runs;
+    for (int y = 0; y < 900; y += beauty::kLitTile)
+        for (int x = (y / beauty::kLitTile) % 3 * beauty::kLitTile; x < 700; x += 3 * beauty::kLitTile)
+            runs.push_back(Rect{double(x), double(y), double(std::min(beauty::kLitTile, 700 - x)),
+                                double(std::min(beauty::kLitTile, 900 - y))});
+    const struct {
+        double sigma;
+        bool inPlace;
+    } cases[] = {{4, true}, {18, true}, {40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blur " << c.sigma);
+        PixelBuffer pixels = render(photo, bounds);
+        const auto source = std::make_shared<PixelViewNode>(pixels.view());
+        const Image shown(source);
+        // Each pixel times a blur of the pixels around it.
+        const Image changed = beauty::times(
+            shown,
+            shown.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", c.sigma}}).cropped(bounds));
+        const PixelBuffer want = beauty::pixelsWithRuns(shown, changed, runs, bounds);
+        const PixelBuffer before = render(shown, bounds);
+        ASSERT_EQ(beauty::renderRunsInPlace(pixels, *source, changed, runs), c.inPlace);
+        const PixelBuffer& expected = c.inPlace ? want : before;
+        for (int y = 0; y < 900; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const float4 a = pixels.at(x, y), b = expected.at(x, y);
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+            }
+    }
 }
 
 }  // namespace
