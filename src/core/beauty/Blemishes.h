@@ -60,11 +60,11 @@ std::vector<double> blemishSearchPrint(const BlemishPass& pass);
 // reads black. Absent when the held mask is black.
 std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent);
 
-// The packed luma detail of the image above `lo` (bumpDetail) over the extent; endless.
 // `image` over `rect` rendered a band of rows at a time into one buffer: the graph's working
 // copies are then as large as a band, not as the whole rectangle. A pixel is the graph's own
 // whatever rectangle it is rendered in.
 PixelBuffer renderedInBands(const Image& image, const Rect& rect);
+// The packed luma detail of the image above `lo` (bumpDetail) over the extent; endless.
 Image lumaDetail(const Image& image, const Image& lo, const Rect& extent);
 // The structure tensor of a packed detail, blurred with sigma r; endless.
 Image detailTensor(const Image& detail, double r, const Rect& extent);
