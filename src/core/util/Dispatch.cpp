@@ -65,6 +65,23 @@ public:
 
     void release() {
         std::lock_guard lock(m_mutex);
+        releaseHeld();
+    }
+
+    int forkReleased(const std::function<void()>& beforeFork) {
+        // Held across the fork: the child's copy of the lock is then held by its own thread, the
+        // one forking, and let go on return in both processes.
+        std::lock_guard lock(m_mutex);
+        releaseHeld();
+        beforeFork();
+        return ::fork();
+    }
+
+private:
+    BackgroundThreads() = default;
+
+    // With m_mutex held.
+    void releaseHeld() {
         if (!m_arena) return;
         m_arena->execute([this] {
             for (Helper& helper : m_helpers) helper.hold->run(std::move(helper.held));
@@ -73,9 +90,6 @@ public:
         m_helpers.clear();
         m_arena.reset();
     }
-
-private:
-    BackgroundThreads() = default;
 
     // Queue threads that can be inside at once beside the helpers; one more waits for a slot.
     static constexpr int kQueueSlots = 64;
@@ -113,6 +127,10 @@ private:
 }  // namespace
 
 void releaseBackgroundThreads() { BackgroundThreads::shared().release(); }
+
+int forkWithoutBackgroundThreads(const std::function<void()>& beforeFork) {
+    return BackgroundThreads::shared().forkReleased(beforeFork);
+}
 
 DispatchQueue::DispatchQueue(std::string label, Kind kind, int width, Priority priority)
     : m_label(std::move(label)),

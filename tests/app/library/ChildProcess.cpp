@@ -21,7 +21,6 @@ namespace {
 // workers, and a lock one of them held; work the child hands the scheduler can then wait forever.
 // The parent lets its workers go first, and the child starts a scheduler of its own.
 void releaseSchedulerWorkers() {
-    releaseBackgroundThreads();
     oneapi::tbb::task_scheduler_handle handle{oneapi::tbb::attach{}};
     (void)oneapi::tbb::finalize(handle, std::nothrow);
 }
@@ -33,9 +32,10 @@ constexpr int kChildLimitMs = 60'000;
 ChildEnd runInChild(const std::function<int()>& body) { return runInChild(body, kChildLimitMs, std::nullopt); }
 
 ChildEnd runInChild(const std::function<int()>& body, int limitMs, std::optional<int> killAfterMs) {
-    releaseSchedulerWorkers();
     const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
+    // The background threads let go with no queue's thread starting them again until the fork: the
+    // test's own library keeps working beside it.
+    const pid_t child = forkWithoutBackgroundThreads(releaseSchedulerWorkers);
     if (child < 0) return {};
     if (child == 0) {
         endWithParent(parent);
