@@ -3,8 +3,16 @@
 Activations of four axes run in NCHW; the model's input becomes 1×3×H×W and four-axis outputs
 come out NCHW as well. Rules that keep OpenCV 4.6 happy: fp16 weights are dequantised into fp32
 initialisers, weights are transposed from NHWC, SAME padding is written out as explicit pads,
-RELU6 is two ReLUs (relu(x) − relu(x − 6)) and hard-swish is built from them, and MediaPipe's
-custom transposed convolution becomes ConvTranspose.
+RELU6 is a Clip to [0, 6] with its bounds as attributes (OpenCV 4.6 reads no other form; the
+graph is checked with them as inputs, opset 11's form, before they move), hard-swish is built
+from two ReLUs (relu(x + 3) − relu(x − 3)), and MediaPipe's custom transposed convolution
+becomes ConvTranspose.
+
+OpenCV fuses a convolution with the activation or residual Add that follows it only when nothing
+stands between them, so no Identity node is written. These forms give the same floats as the
+earlier ones (a Clip to [0, 6] equals relu(x) − relu(x − 6) exactly: x − 6 is exact below 2^25).
+A zero Pad is not folded into the convolution that reads it: OpenCV then picks another depthwise
+kernel, whose sums round differently.
 """
 
 import struct
@@ -78,14 +86,19 @@ class Converter:
         elif activation == 1:
             self.node("Relu", [out_name], [final])
         elif activation == 3:
-            self.relu6(out_name, final)
+            self.clip6(out_name, final)
         elif activation == 4:
             self.node("Tanh", [out_name], [final])
         else:
             raise ValueError("fused activation %d" % activation)
 
+    def clip6(self, x, final):
+        self.node("Clip", [x, self.init("min", np.array(0.0, np.float32)), self.init("max", np.array(6.0, np.float32))],
+                  [final])
+
     def relu6(self, x, final, shift=0.0):
-        """relu(x + shift) − relu(x + shift − 6): RELU6 without Clip."""
+        """relu(x + shift) − relu(x + shift − 6): hard-swish's gate. Not a Clip of x + shift, which
+        differs in the last bit where x + shift rounds."""
         a = self.fresh("r6a")
         b = self.fresh("r6b")
         c = self.fresh("r6c")
@@ -297,7 +310,7 @@ class Converter:
             elif kind == "RELU":
                 self.node("Relu", [self.name(op.inputs[0])], [self.name(op.outputs[0])])
             elif kind == "RELU6":
-                self.relu6(self.name(op.inputs[0]), self.name(op.outputs[0]))
+                self.clip6(self.name(op.inputs[0]), self.name(op.outputs[0]))
             elif kind == "LOGISTIC":
                 self.node("Sigmoid", [self.name(op.inputs[0])], [self.name(op.outputs[0])])
             elif kind == "TANH":
@@ -343,12 +356,58 @@ class Converter:
             node.output[:] = [renames.get(x, x) for x in node.output]
         for v in inputs + outputs:
             v.name = renames[v.name]
+        self.nodes = without_identities(self.nodes, [v.name for v in outputs])
         graph = helper.make_graph(self.nodes, name, inputs, outputs, self.inits)
         model = helper.make_model(graph, opset_imports=[helper.make_opsetid("", OPSET)],
                                   producer_name="velmora-tools")
         model.ir_version = 6
         onnx.checker.check_model(model)
+        clip_bounds_as_attributes(model.graph)
         return model
+
+
+def without_identities(nodes, graph_outputs):
+    """The nodes without Identity nodes, their readers reading what they copied."""
+    producer = {out: n for n in nodes for out in n.output}
+    kept = []
+    renames = {}
+
+    def resolve(x):
+        while x in renames:
+            x = renames[x]
+        return x
+
+    for n in nodes:
+        n.input[:] = [resolve(x) for x in n.input]
+        if n.op_type == "Identity" and n.input[0] in producer and n.input[0] not in graph_outputs:
+            if n.output[0] in graph_outputs:  # the producer writes the graph output itself
+                source = producer[n.input[0]]
+                source.output[:] = [n.output[0] if x == n.input[0] else x for x in source.output]
+                producer[n.output[0]] = source
+                renames[n.input[0]] = n.output[0]
+            else:
+                renames[n.output[0]] = n.input[0]
+            continue
+        kept.append(n)
+    # An output renamed after its readers were seen: rewrite them.
+    for n in kept:
+        n.input[:] = [resolve(x) for x in n.input]
+    return kept
+
+
+def clip_bounds_as_attributes(graph):
+    """Moves each Clip's constant bounds from its inputs into the min and max attributes."""
+    values = {i.name: i for i in graph.initializer}
+    for n in graph.node:
+        if n.op_type != "Clip" or len(n.input) != 3:
+            continue
+        low, high = (float(numpy_helper.to_array(values[x])) for x in n.input[1:])
+        n.attribute.extend([helper.make_attribute("min", low), helper.make_attribute("max", high)])
+        del n.input[1:]
+    used = {x for n in graph.node for x in n.input}
+    kept = [i for i in graph.initializer if i.name in used]
+    del graph.initializer[:]
+    graph.initializer.extend(kept)
 
 
 def convert(data, name):
