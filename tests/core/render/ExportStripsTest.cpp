@@ -11,7 +11,7 @@ namespace {
 std::vector<int> stripsOf(int height, int width, bool encodedBeside) {
     std::vector<int> strips;
     for (int top = 0; top < height;) {
-        const int rows = exportStripRows(height - top, width, encodedBeside);
+        const int rows = exportStripRows(top, height - top, width, encodedBeside);
         if (rows <= 0) break;
         strips.push_back(rows);
         top += rows;
@@ -34,17 +34,30 @@ TEST(ExportStrips, CoverThePictureOnceInStripsOfAFewMegapixels) {
         for (const int rows : strips) total += rows;
         EXPECT_EQ(total, c.height);
         const int most = std::max(16, kExportStripPixels / c.width);
+        EXPECT_EQ(exportStripMostRows(c.width), most);
         EXPECT_LE(*std::max_element(strips.begin(), strips.end()), most);
-        EXPECT_EQ(strips.front(), exportStripRows(c.height, c.width, c.encodedBeside)) << "the first is the largest";
-        EXPECT_TRUE(std::is_sorted(strips.rbegin(), strips.rend())) << "none larger than the one before";
+        if (!c.encodedBeside) {
+            EXPECT_TRUE(std::is_sorted(strips.rbegin(), strips.rend())) << "whole strips, then the rest";
+            continue;
+        }
+        // The encoder starts after the first strip, and a later one never waits on a strip larger
+        // than all it has taken; nor is one more than half of what was left.
+        EXPECT_LE(strips.front(), std::min(most, kExportLeastStripRows)) << "the first is small";
+        for (int i = 1, done = strips.front(); i < int(strips.size()); done += strips[std::size_t(i)], ++i) {
+            EXPECT_LE(strips[std::size_t(i)], std::max(done, std::min(most, kExportLeastStripRows))) << "strip " << i;
+            const int left = c.height - done;
+            EXPECT_LE(strips[std::size_t(i)], std::max(left - left / 2, std::min(left, kExportLeastStripRows)))
+                << "strip " << i;
+        }
     }
-    EXPECT_EQ(exportStripRows(0, 100, true), 0);
+    EXPECT_EQ(exportStripRows(10, 0, 100, true), 0);
 }
 
-TEST(ExportStrips, ThoseEncodedBesideTheRenderShrinkTowardsTheBottom) {
-    // A 8 MP RAW: three strips of up to 4 MP would leave half the picture to encode after the last.
+TEST(ExportStrips, ThoseEncodedBesideTheRenderGrowFromTheTopAndShrinkTowardsTheBottom) {
+    // A 8 MP RAW: three strips of up to 4 MP would leave half the picture to encode after the last,
+    // and have the encoder wait for the first of them, half the picture, before it starts.
     const auto encoded = stripsOf(2348, 3522, true);
-    EXPECT_EQ(encoded, (std::vector<int>{1135, 607, 303, 152, 76, 64, 11}));
+    EXPECT_EQ(encoded, (std::vector<int>{64, 64, 128, 256, 512, 662, 331, 166, 83, 64, 18}));
     EXPECT_EQ(stripsOf(2348, 3522, false), (std::vector<int>{1135, 1135, 78})) << "a PNG renders in whole strips";
     // However tall, only a few strips more than the largest ones.
     EXPECT_LE(stripsOf(60000, 6000, true).size(), stripsOf(60000, 6000, false).size() + 8);
