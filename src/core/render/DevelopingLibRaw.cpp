@@ -18,14 +18,15 @@ namespace velmora {
 
 namespace {
 
-// One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
-// builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
-// product and a comparison per value, so every build gives the same values.
+// A photosite scaled by its colour's multiplier: a product and a comparison, so every build, and
+// the copy that scales as it goes, gives the same value.
 [[gnu::always_inline]] inline std::uint16_t scaledValue(std::uint16_t value, float mul) {
     const float scaled = float(value) * mul;
     return scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
 }
 
+// One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
+// builds as the image library's pixel loops do), with an AVX2 build beside the portable one.
 [[VELMORA_CLONES("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
     for (int x = 0; x < width; ++x)
         for (int k = 0; k < 4; ++k) pixels[x][k] = scaledValue(pixels[x][k], mul[k]);
@@ -51,7 +52,7 @@ namespace {
 // and each fresh page faults in once, for the write, instead of for a read and then again for
 // the write. Read first, the page is mapped to the shared zero page, and its copy on the write
 // has the system flush it from every core's translation cache.
-// `Scaled`, each value written is also scaled by its colour's multiplier in `mul`, as scaleRow
+// With `Scaled`, each value written is also scaled by its colour's multiplier in `mul`, as scaleRow
 // scales it; the brightest value is the one before scaling still.
 template <bool Scaled>
 [[gnu::always_inline]] inline std::uint16_t copyPhotositePairs(const std::uint16_t* raw, int pairs,
