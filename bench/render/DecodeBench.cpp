@@ -6,6 +6,7 @@
 #include "render/EditRenderer.h"
 
 #include "render/BayerDemosaic.h"
+#include "render/RawDecode.h"
 
 #include "DngWriter.h"
 #include "TimingReporter.h"
@@ -118,6 +119,32 @@ void loadRaw(benchmark::State& state) {
         state, [] { return EditRenderer::load(files().dng()); }, "the RAW file does not load");
 }
 BENCHMARK(loadRaw)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An export's development of a RAW whose analysis developed it at half size first, from the same
+// unpack: the full-size development alone is timed.
+void fullSizeAfterHalfSize(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto unpacked = UnpackedRaw::unpack(files().dng());
+        const bool halfSize = unpacked && unpacked->develop(1).has_value();
+        state.ResumeTiming();
+        if (!halfSize) {
+            state.SkipWithError("the RAW file does not develop at half size");
+            return;
+        }
+        auto full = unpacked->developLast(0);
+        if (!full) {
+            state.SkipWithError("the RAW file does not develop at full size");
+            return;
+        }
+        benchmark::DoNotOptimize(full);
+        state.PauseTiming();
+        full = failure("");  // its frame goes outside the timing
+        state.ResumeTiming();
+    }
+    setRate(state);
+}
+BENCHMARK(fullSizeAfterHalfSize)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void loadJpeg(benchmark::State& state) {
     timeCall(

@@ -18,15 +18,18 @@ namespace velmora {
 
 namespace {
 
+// A photosite scaled by its colour's multiplier: a product and a comparison, so every build, and
+// the copy that scales as it goes, gives the same value.
+[[gnu::always_inline]] inline std::uint16_t scaledValue(std::uint16_t value, float mul) {
+    const float scaled = float(value) * mul;
+    return scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
+}
+
 // One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
-// builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
-// product and a comparison per value, so every build gives the same values.
+// builds as the image library's pixel loops do), with an AVX2 build beside the portable one.
 [[VELMORA_CLONES("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
     for (int x = 0; x < width; ++x)
-        for (int k = 0; k < 4; ++k) {
-            const float scaled = float(pixels[x][k]) * mul[k];
-            pixels[x][k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
-        }
+        for (int k = 0; k < 4; ++k) pixels[x][k] = scaledValue(pixels[x][k], mul[k]);
 }
 
 // The first three values of each of `count` pixels.
@@ -49,44 +52,52 @@ namespace {
 // and each fresh page faults in once, for the write, instead of for a read and then again for
 // the write. Read first, the page is mapped to the shared zero page, and its copy on the write
 // has the system flush it from every core's translation cache.
+// With `Scaled`, each value written is also scaled by its colour's multiplier in `mul`, as scaleRow
+// scales it; the brightest value is the one before scaling still.
+template <bool Scaled>
 [[gnu::always_inline]] inline std::uint16_t copyPhotositePairs(const std::uint16_t* raw, int pairs,
                                                                std::array<int, 2> colours, const std::uint16_t* black,
-                                                               std::uint16_t (*out)[4]) {
+                                                               const float* mul, std::uint16_t (*out)[4]) {
     const int first = 16 * colours[0], second = 16 * colours[1];
     const std::uint16_t firstBlack = black[colours[0]], secondBlack = black[colours[1]];
+    const float firstMul = Scaled ? mul[colours[0]] : 1.0f, secondMul = Scaled ? mul[colours[1]] : 1.0f;
     std::uint16_t brightest = 0;
     for (int p = 0; p < pairs; ++p) {
         const std::uint16_t takenA = blackTakenOff(raw[2 * p], firstBlack);
         const std::uint16_t takenB = blackTakenOff(raw[2 * p + 1], secondBlack);
         brightest = std::max(brightest, std::max(takenA, takenB));
-        const std::uint64_t pixels[2] = {std::uint64_t(takenA) << first, std::uint64_t(takenB) << second};
+        const std::uint16_t a = Scaled ? scaledValue(takenA, firstMul) : takenA;
+        const std::uint16_t b = Scaled ? scaledValue(takenB, secondMul) : takenB;
+        const std::uint64_t pixels[2] = {std::uint64_t(a) << first, std::uint64_t(b) << second};
         std::memcpy(out[2 * p], pixels, sizeof pixels);
     }
     return brightest;
 }
 
 // The photosites of a row LibRaw's own way, one channel store each: for rows whose even and odd
-// photosites share a colour.
+// photosites share a colour. Scaled as copyPhotositePairs when `mul` is given.
 std::uint16_t copyPhotositesOneByOne(const std::uint16_t* raw, int from, int columns, int shrink,
-                                     std::array<int, 2> colours, const std::uint16_t* black, std::uint16_t (*out)[4]) {
+                                     std::array<int, 2> colours, const std::uint16_t* black, std::uint16_t (*out)[4],
+                                     const float* mul = nullptr) {
     std::uint16_t brightest = 0;
     for (int column = from; column < columns; ++column) {
         const int own = column & 1 ? colours[1] : colours[0];
         const std::uint16_t taken = blackTakenOff(raw[column], black[own]);
         brightest = std::max(brightest, taken);
-        out[column >> shrink][own] = taken;
+        out[column >> shrink][own] = mul ? scaledValue(taken, mul[own]) : taken;
     }
     return brightest;
 }
 
 [[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns,
                                                                      std::array<int, 2> colours,
-                                                                     const std::uint16_t* black,
+                                                                     const std::uint16_t* black, const float* mul,
                                                                      std::uint16_t (*out)[4]) {
-    if (colours[0] == colours[1]) return copyPhotositesOneByOne(raw, 0, columns, 0, colours, black, out);
+    if (colours[0] == colours[1]) return copyPhotositesOneByOne(raw, 0, columns, 0, colours, black, out, mul);
     const int pairs = columns / 2;
-    const std::uint16_t brightest = copyPhotositePairs(raw, pairs, colours, black, out);
-    return std::max(brightest, copyPhotositesOneByOne(raw, 2 * pairs, columns, 0, colours, black, out));
+    const std::uint16_t brightest = mul ? copyPhotositePairs<true>(raw, pairs, colours, black, mul, out)
+                                        : copyPhotositePairs<false>(raw, pairs, colours, black, nullptr, out);
+    return std::max(brightest, copyPhotositesOneByOne(raw, 2 * pairs, columns, 0, colours, black, out, mul));
 }
 
 // The two rows of photosites a half-size pixel row takes (`lower` null past the last row), the
@@ -203,18 +214,38 @@ void DevelopingLibRaw::freePhotosites() {
 // LibRaw's loop for a black level already taken off (as it is once the photosites are read),
 // row by row in parallel: the same values. A multiplier that a damaged file makes huge or not a
 // number gives white or black, where LibRaw's integer conversion would be undefined. Other black
-// levels keep LibRaw's loop.
+// levels keep LibRaw's loop. Nothing is left to do when the copy scaled the photosites by these
+// multipliers already; a copy scaled by others is made again as it came first.
 void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
     const auto& c = imgdata.color;
-    if ((c.cblack[4] && c.cblack[5]) || c.cblack[0] || c.cblack[1] || c.cblack[2] || c.cblack[3]) {
+    const bool blackTakenOff =
+        !((c.cblack[4] && c.cblack[5]) || c.cblack[0] || c.cblack[1] || c.cblack[2] || c.cblack[3]);
+    const std::array<float, 4> mul{scale_mul[0], scale_mul[1], scale_mul[2], scale_mul[3]};
+    if (const auto scaledBy = std::exchange(m_copyScaledBy, std::nullopt)) {
+        if (blackTakenOff && *scaledBy == mul) return;
+        copyPhotosites(m_copyBlack, nullptr);
+    }
+    if (!blackTakenOff) {
+        m_lastScale.reset();
         LibRaw::scale_colors_loop(scale_mul);
         return;
     }
-    const float mul[4] = {scale_mul[0], scale_mul[1], scale_mul[2], scale_mul[3]};
+    m_lastScale = LastScale{mul, m_copyBlack};
     const int width = imgdata.sizes.iwidth;
     auto* image = imgdata.image;
     parallelRows(0, imgdata.sizes.iheight, width,
-                 [&](int row) { scaleRow(image + std::size_t(row) * std::size_t(width), width, mul); });
+                 [&](int row) { scaleRow(image + std::size_t(row) * std::size_t(width), width, mul.data()); });
+}
+
+bool DevelopingLibRaw::copyMayScale(const std::array<std::uint16_t, 4>& black) const {
+    const auto& p = imgdata.params;
+    // Anything that reads or changes the copied photosites before they are scaled, or in place
+    // of it, wants them as they came.
+    const bool readBeforeScaling = p.no_auto_scale || p.bad_pixels || p.dark_frame || p.green_matching ||
+                                   libraw_internal_data.internal_output_params.zero_is_bad ||
+                                   callbacks.pre_subtractblack_cb || callbacks.pre_scalecolors_cb;
+    return !readBeforeScaling && m_lastScale && m_lastScale->black == black &&
+           libraw_internal_data.internal_output_params.shrink == 0;
 }
 
 // LibRaw's copy of a Bayer mosaic's photosites into its working image, without its call per
@@ -222,20 +253,29 @@ void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
 // pixel takes its photosites from, in LibRaw's order): the same values and the same brightest
 // value. The pixels are written, never read (see copyPhotositePairs); at half size both rows of a
 // pair go into their pixel row in one pass. Other layouts (and no photosites) keep LibRaw's copy.
+// Every development of the same photosites scales them by the same multipliers: a full-size one
+// after another scales them as it copies them, sparing a pass over a frame of four values a
+// pixel, three of them 0.
 void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmaxp) {
-    const auto& s = imgdata.sizes;
     const unsigned filters = imgdata.idata.filters;
-    const std::uint16_t* photosites = imgdata.rawdata.raw_image;
-    if (filters <= 1000 || !photosites) {
+    if (filters <= 1000 || !imgdata.rawdata.raw_image) {
         LibRaw::copy_bayer(cblack, dmaxp);
         return;
     }
+    m_copyBlack = {cblack[0], cblack[1], cblack[2], cblack[3]};
+    m_copyScaledBy.reset();
+    if (copyMayScale(m_copyBlack)) m_copyScaledBy = m_lastScale->mul;
+    *dmaxp = std::max(*dmaxp, copyPhotosites(m_copyBlack, m_copyScaledBy ? m_copyScaledBy->data() : nullptr));
+}
+
+std::uint16_t DevelopingLibRaw::copyPhotosites(const std::array<std::uint16_t, 4>& black, const float* mul) {
+    const auto& s = imgdata.sizes;
+    const std::uint16_t* photosites = imgdata.rawdata.raw_image;
     const int rows = std::min(int(s.height), int(s.raw_height) - int(s.top_margin));
     const int columns = std::min(int(s.width), int(s.raw_width) - int(s.left_margin));
-    if (rows <= 0 || columns <= 0) return;
+    if (rows <= 0 || columns <= 0) return 0;
     const int shrink = libraw_internal_data.internal_output_params.shrink;
     const std::size_t pitch = s.raw_pitch / 2, width = s.iwidth;
-    const std::uint16_t black[4] = {cblack[0], cblack[1], cblack[2], cblack[3]};
     auto* image = imgdata.image;
     std::atomic<std::uint16_t> brightest{0};
     parallelBands(0, (rows + 1) / 2, 2 * columns, [&](int firstPair, int endPair) {
@@ -249,21 +289,21 @@ void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmax
             if (shrink == 1 && colours[0] != colours[1] && colours[2] != colours[3]) {
                 local =
                     std::max(local, copyHalfSizeRow(photositesOf(upper), lower < rows ? photositesOf(lower) : nullptr,
-                                                    columns, colours, black, image + std::size_t(pair) * width));
+                                                    columns, colours, black.data(), image + std::size_t(pair) * width));
                 continue;
             }
             for (int row = upper; row < std::min(rows, lower + 1); ++row) {
                 const std::array rowColours{colourAt(row, 0), colourAt(row, 1)};
                 std::uint16_t(*out)[4] = image + std::size_t(row >> shrink) * width;
-                local = std::max(
-                    local, shrink == 0
-                               ? copyPhotositeRow(photositesOf(row), columns, rowColours, black, out)
-                               : copyPhotositesOneByOne(photositesOf(row), 0, columns, shrink, rowColours, black, out));
+                local = std::max(local, shrink == 0 ? copyPhotositeRow(photositesOf(row), columns, rowColours,
+                                                                       black.data(), mul, out)
+                                                    : copyPhotositesOneByOne(photositesOf(row), 0, columns, shrink,
+                                                                             rowColours, black.data(), out));
             }
         }
         for (std::uint16_t seen = brightest.load(); seen < local && !brightest.compare_exchange_weak(seen, local);) {}
     });
-    *dmaxp = std::max(*dmaxp, brightest.load());
+    return brightest.load();
 }
 
 // With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of

@@ -6,8 +6,10 @@
 
 #include <libraw/libraw.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace velmora {
 
@@ -51,6 +53,24 @@ private:
         return int(imgdata.idata.filters >> ((((row << 1) & 14) + (column & 1)) << 1) & 3);
     }
     void interpolateBayer();
+    // Copies the mosaic's photosites into the working image with `black` taken off, scaled by
+    // `mul` too when given (full size only): the brightest value before scaling.
+    std::uint16_t copyPhotosites(const std::array<std::uint16_t, 4>& black, const float* mul);
+    // Whether the copy about to be made with `black` taken off may scale the photosites by the
+    // last development's multipliers: nothing reads them in between, and that development took
+    // off the same black.
+    bool copyMayScale(const std::array<std::uint16_t, 4>& black) const;
+
+    // The multipliers the last development's scaling used (ours, not LibRaw's loop), with the
+    // black its copy took off.
+    struct LastScale {
+        std::array<float, 4> mul;
+        std::array<std::uint16_t, 4> black;
+    };
+    std::optional<LastScale> m_lastScale;
+    std::array<std::uint16_t, 4> m_copyBlack{};  // what the last copy took off
+    // The multipliers the copy of this development scaled by; none when it did not.
+    std::optional<std::array<float, 4>> m_copyScaledBy;
     // The working image's pixel of the memory image's pixel (row, column), and the step between the
     // working image's pixels of that row's pixels from there on (the same along a row).
     std::ptrdiff_t sourceOf(int row, int column) const;

@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -153,14 +154,22 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
         bitmap.encoding = std::make_unique<jpeg::RowEncoder>(bitmap.pixels.data(), bitmap.width, bitmap.height,
                                                              int(bitmap.rowBytes()), jpegQuality(settings.quality));
 
-    const bool encodedBeside = bitmap.encoding != nullptr;
     const BitmapRows rows(bitmap, converter, rect);
-    // Made for the first strip the render cannot hand over span by span.
+    // A render that goes span by span into the rows costs only the rows of each strip, and the
+    // encoder starts sooner on small strips from the top; any other renders the margins of its
+    // filters again for every strip. A render of the top row says which (none when it is not).
+    StripLayout layout = StripLayout::Whole;
+    if (bitmap.encoding) {
+        RenderResources resources;
+        const bool spans = renderIntoSink(image, Rect{rect.x, rect.maxY() - 1, rect.width, 1}, rows, resources);
+        layout = spans ? StripLayout::GrowingThenShrinking : StripLayout::Shrinking;
+    }
+    // Made, for the largest strip, at the first the render cannot hand over span by span.
     std::optional<PixelBuffer> strip;
     for (int top = 0, count = 0; top < bitmap.height; top += count) {
         GPUGate::waitForeground();
         if (stopped()) return std::nullopt;
-        count = exportStripRows(bitmap.height - top, bitmap.width, encodedBeside);
+        count = exportStripRows(top, bitmap.height - top, bitmap.width, layout);
         // Working rows run bottom-up: the strip of bitmap rows top … top + count - 1.
         const double minY = rect.maxY() - top - count;
         const Rect area{rect.x, minY, rect.width, double(count)};
@@ -168,7 +177,7 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
         if (!renderIntoSink(image, area, rows, resources)) {
             if (!strip)
                 strip.emplace(
-                    Rect{rect.x, 0, rect.width, double(exportStripRows(bitmap.height, bitmap.width, encodedBeside))});
+                    Rect{rect.x, 0, rect.width, double(std::min(bitmap.height, exportStripMostRows(bitmap.width)))});
             PixelSpan span{strip->span().data, area, std::ptrdiff_t(rect.width)};
             renderInto(image, span, resources);
             parallelRows(0, count, bitmap.width, [&](int i) {

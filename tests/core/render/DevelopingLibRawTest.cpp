@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -84,6 +85,64 @@ TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
                         ASSERT_FALSE(expected.empty());
                         EXPECT_EQ(memoryImage(*ours), expected);
                     }
+}
+
+// One unpack developed twice, as an export's analysis and then the export develop it: the second
+// development, at full size, has LibRaw's values whether it keeps the first one's white balance
+// (its copy is scaled as it is made) or takes another (the copy is made again and scaled anew).
+TEST(DevelopingLibRaw, ASecondDevelopmentOfTheSamePhotositesHasLibRawsValues) {
+    const auto folder = test::freshDirectory("developing-libraw-twice");
+    for (const int black : {0, 256})
+        for (const bool firstHalfSize : {true, false})
+            for (const bool otherWhite : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "black " << black << (firstHalfSize ? ", half size first" : "")
+                                                << (otherWhite ? ", another white balance" : ""));
+                test::DngSpec spec;
+                spec.width = 641;
+                spec.height = 421;
+                spec.blackLevel = black;
+                spec.whiteLevel = 16000;
+                spec.asShotNeutral = {0.55, 1, 0.75};
+                spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
+                const auto file = folder / "twice.dng";
+                ASSERT_TRUE(test::writeDng(spec, file));
+
+                const auto twice = [&]<class Raw>(Raw& raw) {
+                    auto& params = raw.imgdata.params;
+                    params.no_auto_bright = 1;
+                    params.output_bps = 16;
+                    params.use_camera_wb = 1;
+                    params.output_color = 0;
+                    params.no_interpolation = 1;
+                    EXPECT_EQ(raw.open_file(file.c_str()), LIBRAW_SUCCESS);
+                    EXPECT_EQ(raw.unpack(), LIBRAW_SUCCESS);
+                    params.half_size = firstHalfSize;
+                    EXPECT_EQ(raw.dcraw_process(), LIBRAW_SUCCESS);
+                    raw.imgdata.sizes = raw.imgdata.rawdata.sizes;
+                    raw.imgdata.idata = raw.imgdata.rawdata.iparams;
+                    params.half_size = 0;
+                    if (otherWhite) {
+                        params.use_camera_wb = 0;
+                        const float mul[4] = {2.0f, 1.0f, 1.4f, 1.0f};
+                        std::copy_n(mul, 4, params.user_mul);
+                    }
+                    EXPECT_EQ(raw.dcraw_process(), LIBRAW_SUCCESS);
+                };
+                LibRaw reference;
+                twice(reference);
+                auto ours = std::make_unique<DevelopingLibRaw>();
+                twice(*ours);
+                EXPECT_EQ(ours->imgdata.color.data_maximum, reference.imgdata.color.data_maximum);
+                const auto& sizes = reference.imgdata.sizes;
+                ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
+                ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
+                ASSERT_TRUE(reference.imgdata.image && ours->imgdata.image);
+                EXPECT_EQ(std::memcmp(reference.imgdata.image, ours->imgdata.image,
+                                      std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) *
+                                          sizeof(*reference.imgdata.image)),
+                          0);
+                EXPECT_EQ(memoryImage(*ours), memoryImage(reference));
+            }
 }
 
 }  // namespace
