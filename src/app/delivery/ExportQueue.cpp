@@ -2,6 +2,7 @@
 
 #include "util/Localized.h"
 #include "util/ProcessMemory.h"
+#include "util/SpareMemory.h"
 #include "util/UserDefaults.h"
 
 #include <QPointer>
@@ -13,12 +14,19 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxInFlight = 2;  // one photo renders while the next one loads, or writes its file
-constexpr int kLoadsAhead = 2;   // photos of the job loaded ahead of their turn, beside the renders
+// Photos of the job loaded ahead of their turn, beside the renders: with two, a photo's turn often
+// came before its load and development ended, and the pixels waited for them.
+constexpr int kLoadsAhead = 3;
 constexpr std::chrono::milliseconds kShowJobsDelay{400};
 // Photos rendered between two hand-backs of the heaps' free pages: the fragments that scatter
 // over the workers' heaps stay within a few photos' worth, and the photos in between write into
 // the pages the one before them freed.
 constexpr int kRendersPerGiveBack = 8;
+// The spare blocks a batch keeps at those hand-backs, as a share of the spares' bound: the photos
+// loaded ahead beside two renders fill the spares to their bound with blocks the next photo's
+// render does not take back, which then sit beside the next loads' fresh ones. Half keeps a batch's
+// faults a photo well within their goal.
+constexpr std::size_t kSparesKeptShare = 2;
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -164,7 +172,10 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
         // What the renders left free in the heaps would otherwise stay resident, growing with the
         // batch; given back after every photo, the next photo would fault in the same pages anew.
-        if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) giveBackFreeMemory();
+        if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) {
+            spares::trimTo(spares::maxBytes() / kSparesKeptShare);
+            giveBackFreeMemory();
+        }
         QMetaObject::invokeMethod(
             this,
             [this, job, index, rendered, destination = request.destination, t0, t1] {
