@@ -323,6 +323,10 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     prepared->decoded = Image();  // the development goes with the render
     if (turn) turn.unlock();
     if (!bitmap) return tl::unexpected(bitmap.error());
+    if (request.writeAfter.valid()) {
+        request.writeAfter.wait();
+        if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
+    }
     const auto writeStart = Clock::now();
     auto written = writeBitmap(*bitmap, request.destination, request.settings, request.source, *request.fileOps);
     if (!written) return written;
