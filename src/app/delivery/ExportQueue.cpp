@@ -261,7 +261,7 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     request.settings = job->settings();
     request.destination = destination;
     request.stop = ahead ? ahead->stop : job->stops[index];
-    if (ahead) request.writeAfter = ahead->started;
+    if (ahead) request.startAfter = ahead->started;
     request.decoded = m_host.takeDeveloped(photo, request.settings);
     if (!request.decoded) request.unpacked = m_host.takeUnpacked(photo);
     request.pixelTurn = m_pixelTurn;

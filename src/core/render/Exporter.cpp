@@ -313,6 +313,10 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (!prepared) return tl::unexpected(prepared.error());
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
     const auto preparedAt = Clock::now();
+    if (request.startAfter.valid()) {
+        request.startAfter.wait();
+        if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
+    }
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
     // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'
@@ -323,10 +327,6 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     prepared->decoded = Image();  // the development goes with the render
     if (turn) turn.unlock();
     if (!bitmap) return tl::unexpected(bitmap.error());
-    if (request.writeAfter.valid()) {
-        request.writeAfter.wait();
-        if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
-    }
     const auto writeStart = Clock::now();
     auto written = writeBitmap(*bitmap, request.destination, request.settings, request.source, *request.fileOps);
     if (!written) return written;
