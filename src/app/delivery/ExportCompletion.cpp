@@ -23,6 +23,7 @@ void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
     }
     std::erase(m_jobs, job);
     m_names.erase(job.get());
+    std::erase_if(m_claimed, [&](const auto& claimed) { return claimed.first.first == job.get(); });
     updateProgress();
 
     const int failures = job->failures(), done = job->done();

@@ -2,6 +2,7 @@
 
 #include "util/Localized.h"
 #include "util/ProcessMemory.h"
+#include "util/SpareMemory.h"
 #include "util/UserDefaults.h"
 
 #include <QPointer>
@@ -13,12 +14,19 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxInFlight = 2;  // one photo renders while the next one loads, or writes its file
-constexpr int kLoadsAhead = 2;   // photos of the job loaded ahead of their turn, beside the renders
+// Photos of the job loaded ahead of their turn, beside the renders: with two, a photo's turn often
+// came before its load and development ended, and the pixels waited for them.
+constexpr int kLoadsAhead = 3;
 constexpr std::chrono::milliseconds kShowJobsDelay{400};
 // Photos rendered between two hand-backs of the heaps' free pages: the fragments that scatter
 // over the workers' heaps stay within a few photos' worth, and the photos in between write into
 // the pages the one before them freed.
 constexpr int kRendersPerGiveBack = 8;
+// The spare blocks a batch keeps at those hand-backs, as a share of the spares' bound: the photos
+// loaded ahead beside two renders fill the spares to their bound with blocks the next photo's
+// render does not take back, which then sit beside the next loads' fresh ones. Half keeps a batch's
+// faults a photo well within their goal.
+constexpr std::size_t kSparesKeptShare = 2;
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -46,6 +54,7 @@ ExportQueue::ExportQueue(Host& host, UserDefaults& defaults, Renderer render, QO
 // not started is dropped.
 ExportQueue::~ExportQueue() {
     m_queue.cancelPending();
+    if (m_ahead) abandonAhead();
     for (const auto& job : m_running)
         for (const auto& [index, stop] : job->stops) stop->stop();
 }
@@ -77,12 +86,16 @@ void ExportQueue::list(std::shared_ptr<ExportJob> job) {
     updateProgress();
 }
 
+int ExportQueue::inFlight() const {
+    int sum = 0;
+    for (const auto& job : m_running) sum += job->inFlight;
+    return sum;
+}
+
 void ExportQueue::pump() {
-    const auto inFlight = [this] {
-        int sum = 0;
-        for (const auto& job : m_running) sum += job->inFlight;
-        return sum;
-    };
+    // Its job was paused, or the photo skipped, since it started ahead.
+    if (m_ahead && (m_ahead->job->paused() || m_ahead->job->state(m_ahead->index) != ExportJob::PhotoState::Waiting))
+        abandonAhead();
     const auto jobs = m_running;
     for (const auto& job : jobs) {
         if (job->paused()) continue;
@@ -91,8 +104,9 @@ void ExportQueue::pump() {
             if (!next) break;
             start(job, *next);
         }
-        if (inFlight() >= kMaxInFlight) return;
+        if (inFlight() >= kMaxInFlight) break;
     }
+    if (inFlight() >= kMaxInFlight && !m_ahead) startAhead();
 }
 
 void ExportQueue::pauseAll(bool paused) {
@@ -108,10 +122,22 @@ void ExportQueue::resume(ExportJob& job) {
     pump();
 }
 
-void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index) {
+std::filesystem::path ExportQueue::destinationOf(const std::shared_ptr<ExportJob>& job, std::size_t index) {
+    if (const auto claimed = m_claimed.extract({job.get(), index})) return claimed.mapped();
     const ExportPhotoRef& photo = job->photos()[index];
     const std::string fileName = job->settings().fileName(photo->exportBaseURL(), (long long)index + 1);
-    std::filesystem::path destination = m_names[job.get()]->claim(m_host.exportFolder(photo), fileName);
+    return m_names[job.get()]->claim(m_host.exportFolder(photo), fileName);
+}
+
+void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index) {
+    if (m_ahead && m_ahead->job == job && m_ahead->index == index) {
+        adopt(m_ahead);
+        return;
+    }
+    // Another photo goes first (an older job was resumed): the one ahead starts again in its turn.
+    if (m_ahead) abandonAhead();
+    const ExportPhotoRef& photo = job->photos()[index];
+    std::filesystem::path destination = destinationOf(job, index);
 
     job->inFlight += 1;
     job->startedAt[index] = Date::now();
@@ -130,21 +156,101 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
     });
 }
 
+void ExportQueue::startAhead() {
+    for (const auto& job : m_running) {
+        if (job->paused()) continue;
+        const auto next = job->nextWaiting();
+        if (!next) continue;
+        auto ahead = std::make_shared<Ahead>();
+        ahead->job = job;
+        ahead->index = *next;
+        ahead->destination = destinationOf(job, *next);
+        ahead->t0 = std::chrono::steady_clock::now();
+        m_ahead = ahead;
+        QPointer<ExportQueue> self(this);
+        m_host.ensureLoaded(job->photos()[*next], false, [self, ahead] {
+            if (self && !ahead->abandoned && !ahead->rendering)
+                self->render(ahead->job, ahead->index, ahead->destination, ahead->t0, ahead);
+        });
+        return;
+    }
+}
+
+void ExportQueue::adopt(std::shared_ptr<Ahead> ahead) {
+    m_ahead.reset();
+    ahead->adopted = true;
+    const auto& job = ahead->job;
+    const std::size_t index = ahead->index;
+    job->inFlight += 1;
+    job->startedAt[index] = Date::now();
+    job->stops[index] = ahead->stop;
+    job->setState(index, ExportJob::PhotoState::Running);
+    m_host.uploadRunChanged(*job);
+    job->folders.insert(ahead->destination.parent_path());
+    ahead->t0 = std::chrono::steady_clock::now();
+    ahead->start.set_value();
+    const ExportPhotoRef& photo = job->photos()[index];
+    if (ahead->rendered) {
+        // Made before its start: it ends now, after the caller's own changes.
+        QMetaObject::invokeMethod(
+            this,
+            [this, ahead] {
+                complete(ahead->job, ahead->index, *ahead->rendered, ahead->destination, ahead->t0, ahead->t0);
+            },
+            Qt::QueuedConnection);
+    } else if (ahead->rendering) {
+        job->setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh cỡ gốc với các chỉnh sửa")));
+    } else {
+        job->setStep(index, m_host.isLoaded(photo)
+                                ? localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh"))
+                                : localized(QT_TRANSLATE_NOOP("Velmora", "Đang đọc & phân tích ảnh (AI)")));
+        QPointer<ExportQueue> self(this);
+        m_host.ensureLoaded(photo, true, [self, ahead] {
+            if (self && !ahead->rendering) self->render(ahead->job, ahead->index, ahead->destination, ahead->t0, ahead);
+        });
+    }
+}
+
+void ExportQueue::abandonAhead() {
+    const auto ahead = std::exchange(m_ahead, nullptr);
+    ahead->abandoned = true;
+    ahead->stop->stop();
+    ahead->start.set_value();
+    m_claimed[{ahead->job.get(), ahead->index}] = ahead->destination;
+}
+
+void ExportQueue::aheadEnded(const std::shared_ptr<Ahead>& ahead, bool rendered,
+                             std::chrono::steady_clock::time_point t1) {
+    if (ahead->abandoned) return;
+    if (!ahead->adopted) {
+        ahead->rendered = rendered;
+        return;
+    }
+    complete(ahead->job, ahead->index, rendered, ahead->destination, ahead->t0, std::max(ahead->t0, t1));
+}
+
 void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
-                         std::chrono::steady_clock::time_point t0) {
+                         std::chrono::steady_clock::time_point t0, std::shared_ptr<Ahead> ahead) {
+    const bool seen = !ahead || ahead->adopted;
+    if (ahead) ahead->rendering = true;
     // The next photos decode and are analysed while this one renders. The first of them starts
     // next, when a photo in flight ends: it is developed at the job's size now too, so its turn
-    // starts at its pixels (one development ahead, not one for every photo loaded ahead).
-    int ahead = 0;
-    for (std::size_t i = 0; i < job->size() && ahead < kLoadsAhead; ++i)
-        if (job->state(i) == ExportJob::PhotoState::Waiting) {
-            if (ahead == 0) m_host.developAhead(job->photos()[i], job->settings());
-            else m_host.ensureLoaded(job->photos()[i], false, {});
-            ++ahead;
-        }
+    // starts at its pixels (one development ahead, not one for every photo loaded ahead). The
+    // photo made ahead is one of those loaded ahead, and develops as it renders.
+    int loads = 0;
+    bool developing = false;
+    for (std::size_t i = 0; i < job->size() && loads < kLoadsAhead; ++i) {
+        if (job->state(i) != ExportJob::PhotoState::Waiting) continue;
+        ++loads;
+        if (m_ahead && m_ahead->job == job && m_ahead->index == i) continue;
+        if (!std::exchange(developing, true)) m_host.developAhead(job->photos()[i], job->settings());
+        else m_host.ensureLoaded(job->photos()[i], false, {});
+    }
     const auto t1 = std::chrono::steady_clock::now();
-    job->setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh cỡ gốc với các chỉnh sửa")));
-    m_host.uploadRunChanged(*job);
+    if (seen) {
+        job->setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh cỡ gốc với các chỉnh sửa")));
+        m_host.uploadRunChanged(*job);
+    }
 
     const ExportPhotoRef& photo = job->photos()[index];
     Exporter::Request request;
@@ -154,21 +260,26 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     request.edits = photo->settings();
     request.settings = job->settings();
     request.destination = destination;
-    request.stop = job->stops[index];
+    request.stop = ahead ? ahead->stop : job->stops[index];
+    if (ahead) request.startAfter = ahead->started;
     request.decoded = m_host.takeDeveloped(photo, request.settings);
     if (!request.decoded) request.unpacked = m_host.takeUnpacked(photo);
     request.pixelTurn = m_pixelTurn;
     const bool analysed = analysis != nullptr;  // a failed load leaves none: nothing to render
 
-    m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {
+    m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1, ahead] {
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
         // What the renders left free in the heaps would otherwise stay resident, growing with the
         // batch; given back after every photo, the next photo would fault in the same pages anew.
-        if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) giveBackFreeMemory();
+        if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) {
+            spares::trimTo(spares::maxBytes() / kSparesKeptShare);
+            giveBackFreeMemory();
+        }
         QMetaObject::invokeMethod(
             this,
-            [this, job, index, rendered, destination = request.destination, t0, t1] {
-                complete(job, index, rendered, destination, t0, t1);
+            [this, job, index, rendered, destination = request.destination, t0, t1, ahead] {
+                if (ahead) aheadEnded(ahead, rendered, t1);
+                else complete(job, index, rendered, destination, t0, t1);
             },
             Qt::QueuedConnection);
     });
@@ -216,6 +327,7 @@ void ExportQueue::stop(ExportJob& job, std::size_t index) {
         if (const auto found = job.stops.find(index); found != job.stops.end()) found->second->stop();
         job.setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dừng…")));
     } else if (job.state(index) == ExportJob::PhotoState::Waiting) {
+        if (m_ahead && m_ahead->job.get() == &job && m_ahead->index == index) abandonAhead();
         job.setState(index, ExportJob::PhotoState::Skipped);
         if (scheduled(job)) placeEnded(job.photos()[index]);
         updateProgress();
@@ -228,6 +340,7 @@ void ExportQueue::cancel(ExportJob& job) {
     std::vector<ExportPhotoRef> skipped;
     for (std::size_t i = 0; i < job.size(); ++i)
         if (job.state(i) == ExportJob::PhotoState::Waiting) skipped.push_back(job.photos()[i]);
+    if (m_ahead && m_ahead->job.get() == &job) abandonAhead();
     job.skipWaiting();
     if (scheduled(job))
         for (const auto& photo : skipped) placeEnded(photo);

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,7 +29,9 @@ class UserDefaults;
 // The export queue: turns export requests into jobs, runs their photos with at most two in
 // flight over all jobs (on "velmora.export", where one photo's pixels are made at a time while
 // the other loads or writes its file), ends each job with its history record and status line,
-// and hands the written files on. Main thread only, but the renders.
+// and hands the written files on. The photo that starts next is prepared ahead while two are in
+// flight: it is still seen waiting, and makes its pixels and file only once it starts. Main
+// thread only, but the renders.
 class ExportQueue : public QObject {
     Q_OBJECT
 
@@ -131,9 +135,34 @@ private:
         bool rendered = false;
     };
 
+    // The photo that starts next, prepared while two are in flight: its load and its development
+    // run ahead of its start; its pixels and file wait for it.
+    struct Ahead {
+        std::shared_ptr<ExportJob> job;
+        std::size_t index = 0;
+        std::filesystem::path destination;
+        std::shared_ptr<ExportStop> stop = std::make_shared<ExportStop>();
+        std::promise<void> start;  // set once it started, or was given up
+        std::shared_future<void> started = start.get_future().share();
+        bool adopted = false;    // it started: it is in flight as any photo
+        bool abandoned = false;  // given up: its render writes nothing and is forgotten
+        bool rendering = false;
+        std::optional<bool> rendered;  // the render's outcome, when it ended before its start
+        std::chrono::steady_clock::time_point t0;
+    };
+
+    int inFlight() const;
     void start(const std::shared_ptr<ExportJob>& job, std::size_t index);
+    // Starts the photo that would start next ahead of its turn, when there is one.
+    void startAhead();
+    void adopt(std::shared_ptr<Ahead> ahead);
+    // The photo ahead is not the next to start any more (stopped, skipped, paused, passed over).
+    void abandonAhead();
+    void aheadEnded(const std::shared_ptr<Ahead>& ahead, bool rendered, std::chrono::steady_clock::time_point t1);
+    // The photo's file; the same one as when it was claimed for a run ahead that was given up.
+    std::filesystem::path destinationOf(const std::shared_ptr<ExportJob>& job, std::size_t index);
     void render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
-                std::chrono::steady_clock::time_point t0);
+                std::chrono::steady_clock::time_point t0, std::shared_ptr<Ahead> ahead = nullptr);
     void complete(const std::shared_ptr<ExportJob>& job, std::size_t index, bool rendered,
                   const std::filesystem::path& destination, std::chrono::steady_clock::time_point t0,
                   std::chrono::steady_clock::time_point t1);
@@ -159,6 +188,9 @@ private:
     std::unordered_map<const ExportJob*, std::shared_ptr<ExportJobNames>> m_names;
     // Per photo, its places waiting or in flight over the scheduled jobs.
     std::unordered_map<const ExportablePhoto*, int> m_places;
+    std::shared_ptr<Ahead> m_ahead;
+    // Files claimed by runs ahead that were given up, for the photo's next start.
+    std::map<std::pair<const ExportJob*, std::size_t>, std::filesystem::path> m_claimed;
     int m_going = 0;
     std::vector<ExportRecord> m_history;
     ExportSettings m_settings;
@@ -166,7 +198,8 @@ private:
     std::shared_ptr<std::mutex> m_pixelTurn = std::make_shared<std::mutex>();
     std::atomic<int> m_rendersEnded{0};  // counted on the render queue's threads
     // Last: destroyed first, so a render still running finishes before the rest goes.
-    DispatchQueue m_queue{"velmora.export", DispatchQueue::Kind::Concurrent, 2, DispatchQueue::Priority::Background};
+    // Two photos in flight and the one prepared ahead.
+    DispatchQueue m_queue{"velmora.export", DispatchQueue::Kind::Concurrent, 3, DispatchQueue::Priority::Background};
 };
 
 }  // namespace velmora

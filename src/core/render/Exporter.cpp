@@ -322,6 +322,10 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (!prepared) return tl::unexpected(prepared.error());
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
     const auto preparedAt = Clock::now();
+    if (request.startAfter.valid()) {
+        request.startAfter.wait();
+        if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
+    }
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
     // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'

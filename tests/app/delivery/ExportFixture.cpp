@@ -8,7 +8,10 @@
 namespace velmora::test {
 
 void FakeExportHost::ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) {
-    if (!urgent) return;  // a fetch ahead: not needed here
+    if (!urgent) {
+        if (runsLoadedAhead && then && isLoaded(photo)) then();
+        return;  // else a fetch ahead: not needed here
+    }
     loadOrder.push_back(photo);
     if (isLoaded(photo)) {
         then();

@@ -86,6 +86,9 @@ public:
     };
     std::vector<PendingLoad> pending;
     std::vector<ExportPhotoRef> loadOrder;  // every urgent load asked for, in order
+    // A fetch ahead with a continuation runs it at once when the photo is loaded; else it is
+    // dropped, as every fetch ahead is.
+    bool runsLoadedAhead = false;
     struct HandOff {
         const ExportJob* job;
         std::vector<ExportedPhoto> files;

@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
+#include <mutex>
+#include <set>
 
 namespace velmora::test {
 namespace {
@@ -258,6 +261,126 @@ TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsDevelopedAheadAndItsRenderStarts
     EXPECT_THAT(host.developedAhead, ElementsAre(set[1], set[2], set[3]));
     EXPECT_TRUE(host.developments.empty()) << "every development was taken by its render";
     EXPECT_THAT(renderedFromDevelopment, UnorderedElementsAre("IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"));
+}
+
+// A renderer for the photo prepared ahead of its start: IMG_0 and IMG_1 stay in flight until
+// released; a photo whose pixels must wait for its start waits when handed over, and makes nothing
+// when it was stopped by then, as the exporter does.
+class AheadRenders {
+public:
+    Exporter::ExportResult<std::filesystem::path> operator()(const Exporter::Request& request) {
+        const std::string name = request.source.filename().string();
+        note(m_handed, name);
+        if (request.startAfter.valid()) request.startAfter.wait();
+        if (request.stop->isStopped())
+            return tl::unexpected(Exporter::ExportError{Exporter::ExportError::Kind::Stopped, request.destination});
+        { std::lock_guard turn(*request.pixelTurn); }
+        note(m_pixelsMade, name);
+        if (name == "IMG_0.JPG" || name == "IMG_1.JPG") release(name).wait();
+        note(m_written, request.destination.filename().string());
+        return request.destination;
+    }
+    void letGo(const std::string& name) {
+        std::lock_guard lock(m_lock);
+        m_releases[name].set_value();
+    }
+    bool handed(const std::string& name) { return has(m_handed, name); }
+    bool pixelsMade(const std::string& name) { return has(m_pixelsMade, name); }
+    std::multiset<std::string> written() {
+        std::lock_guard lock(m_lock);
+        return m_written;
+    }
+
+private:
+    std::shared_future<void> release(const std::string& name) {
+        std::lock_guard lock(m_lock);
+        return m_released.try_emplace(name, m_releases[name].get_future().share()).first->second;
+    }
+    void note(std::multiset<std::string>& into, const std::string& name) {
+        std::lock_guard lock(m_lock);
+        into.insert(name);
+    }
+    bool has(const std::multiset<std::string>& in, const std::string& name) {
+        std::lock_guard lock(m_lock);
+        return in.contains(name);
+    }
+    std::mutex m_lock;
+    std::map<std::string, std::promise<void>> m_releases;
+    std::map<std::string, std::shared_future<void>> m_released;
+    std::multiset<std::string> m_handed, m_pixelsMade, m_written;
+};
+
+// While two photos are in flight, the one that starts next is loaded and handed to its render; it
+// is seen waiting until a slot frees, and its pixels and file wait for its start.
+TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsPreparedAheadButMakesItsPixelsOnlyOnceItStarts) {
+    host.runsLoadedAhead = true;
+    const auto set = photos(4);
+    for (const auto& photo : set) {
+        fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
+        host.loaded.insert(photo->photoId());
+    }
+    AheadRenders held;
+    ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+    const auto job = queue.exportPhotos(set, {});
+    int mostRunning = 0;
+    QObject::connect(job.get(), &ExportJob::changed, [&] {
+        int running = 0;
+        for (std::size_t i = 0; i < job->size(); ++i) running += job->state(i) == State::Running;
+        mostRunning = std::max(mostRunning, running);
+    });
+    ASSERT_TRUE(test::waitFor([&] { return held.handed("IMG_2.JPG"); }, 20000));
+    EXPECT_EQ(job->state(2), State::Waiting);
+    EXPECT_EQ(inFlight(queue), 2);
+    EXPECT_FALSE(held.pixelsMade("IMG_2.JPG")) << "made before its start";
+
+    held.letGo("IMG_0.JPG");
+    ASSERT_TRUE(test::waitFor([&] { return job->state(2) == State::Done; }, 20000));
+    EXPECT_EQ(job->state(1), State::Running);
+    held.letGo("IMG_1.JPG");
+    ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+    EXPECT_LE(mostRunning, 2) << "more than two photos seen in flight";
+    EXPECT_EQ(held.written(),
+              (std::multiset<std::string>{"IMG_0_edit.jpg", "IMG_1_edit.jpg", "IMG_2_edit.jpg", "IMG_3_edit.jpg"}));
+    EXPECT_TRUE(job->took().contains(2));
+}
+
+// The photo prepared ahead is given up when it is no longer the next to start: a stopped or
+// cancelled one makes nothing; a paused one starts again when resumed, into the same file.
+TEST_F(ExportQueueTest, APhotoPreparedAheadThatIsStoppedCancelledOrPausedMakesNothingAhead) {
+    host.runsLoadedAhead = true;
+    const struct {
+        const char* name;
+        std::function<void(ExportQueue&, ExportJob&)> giveUp;
+        State after;
+    } cases[] = {
+        {"stopped", [](ExportQueue& queue, ExportJob& job) { queue.stop(job, 2); }, State::Skipped},
+        {"cancelled", [](ExportQueue& queue, ExportJob& job) { queue.cancel(job); }, State::Skipped},
+        {"paused", [](ExportQueue&, ExportJob& job) { job.setPaused(true); }, State::Waiting},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto set = photos(3);
+        for (const auto& photo : set) {
+            fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
+            host.loaded.insert(photo->photoId());
+        }
+        AheadRenders held;
+        ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+        const auto job = queue.exportPhotos(set, {});
+        ASSERT_TRUE(test::waitFor([&] { return held.handed("IMG_2.JPG"); }, 20000));
+        c.giveUp(queue, *job);
+        held.letGo("IMG_0.JPG");
+        held.letGo("IMG_1.JPG");
+        ASSERT_TRUE(test::waitFor([&] { return job->state(0) == State::Done && job->state(1) == State::Done; }, 20000));
+        EXPECT_EQ(job->state(2), c.after);
+        EXPECT_EQ(inFlight(queue), 0);
+        EXPECT_FALSE(held.pixelsMade("IMG_2.JPG"));
+        if (c.after != State::Waiting) continue;
+        queue.resume(*job);
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_EQ(job->state(2), State::Done);
+        EXPECT_EQ(held.written().count("IMG_2_edit.jpg"), 1u) << "a file of its own, once";
+    }
 }
 
 TEST_F(ExportQueueTest, APhotoWhoseLoadFailedIsNotRendered) {
