@@ -12,6 +12,7 @@
 
 #include "TimingReporter.h"
 #include "image/Filters.h"
+#include "image/GeometryNodes.h"
 #include "image/Image.h"
 #include "image/Kernels.h"
 #include "image/Parallel.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -162,6 +164,27 @@ void lensDistortWarp(benchmark::State& state) {
 }
 BENCHMARK(lensDistortWarp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// A scale by 0.7 of stored images stacked as insets (a checkpoint over the middle of the photo, as
+// the beauty stages leave them), against the same scale of the photo alone: each tap reads the
+// image that shows there, with the blend of one image's rows wherever its pixels lie in one of them.
+void scaleLoop(benchmark::State& state, const Image& image) {
+    const Image scaled = image.transformed(Affine::scale(0.7, 0.7));
+    const Rect out = scaled.extent().integral();
+    for (auto _ : state) renderInto(scaled, frame().output().sub(out));
+    state.counters["MP/s"] =
+        benchmark::Counter(double(out.pixelCount()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void scaleOfOneImage(benchmark::State& state) { scaleLoop(state, frame().image()); }
+BENCHMARK(scaleOfOneImage)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void scaleOfStackedImages(benchmark::State& state) {
+    const Rect inner{1500, 1000, 3000, 2000};
+    const Image checkpoint = Image::fromPixels(render(frame().image().applyColor("brightPass", {0.05f}), inner));
+    scaleLoop(state, Image(std::make_shared<InsetNode>(frame().image(), checkpoint, inner)));
+}
+BENCHMARK(scaleOfStackedImages)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void printRatios(const TimingReporter& reporter) {
     const auto time = [&reporter](const char* name) { return reporter.time(name); };
     const double copy = time("memcpyBaseline");
@@ -175,6 +198,9 @@ void printRatios(const TimingReporter& reporter) {
     for (const char* one : {"oneColorKernel", "oneColorMatrix"})
         if (copy > 0 && time(one) > 0)
             std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
+    if (time("scaleOfStackedImages") > 0 && time("scaleOfOneImage") > 0)
+        std::printf("scaleOfStackedImages / scaleOfOneImage: %.2fx the time\n",
+                    time("scaleOfStackedImages") / time("scaleOfOneImage"));
 }
 
 }  // namespace

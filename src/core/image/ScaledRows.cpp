@@ -153,7 +153,8 @@ void ScaledRows::row(int y, int x, int count, float4* out) const {
     }
 }
 
-// Each tap from the topmost layer that holds its pixel.
+// Each tap from the topmost layer that holds its pixel. Where the four pixels of a run of taps all
+// come from one layer, the run is blended as a row of that layer alone, several columns at a time.
 void ScaledRows::layeredRow(const Tap& r, const Tap* columns, int count, float4* out) const {
     const std::uint16_t held0 = rowsHolding(r.index), held1 = rowsHolding(r.index + 1);
     const float4* rows0[kMaxLayers];
@@ -162,16 +163,39 @@ void ScaledRows::layeredRow(const Tap& r, const Tap* columns, int count, float4*
         rows0[k] = held0 >> k & 1 ? m_layers[k].row(r.index) : nullptr;
         rows1[k] = held1 >> k & 1 ? m_layers[k].row(r.index + 1) : nullptr;
     }
-    for (int i = 0; i < count; ++i) {
+    static const BlendInside wide = wideBlend();
+    for (int i = 0; i < count;) {
         const Tap& c = columns[i];
         const unsigned a = held0 & c.low, b = held0 & c.high, d = held1 & c.low, e = held1 & c.high;
         if (!c.inside || !a || !b || !d || !e) {
             out[i] = sample(float2{c.at, r.at});
+            ++i;
             continue;
         }
-        const float4 pa = rows0[std::countr_zero(a)][c.index], pb = rows0[std::countr_zero(b)][c.index + 1];
-        const float4 pd = rows1[std::countr_zero(d)][c.index], pe = rows1[std::countr_zero(e)][c.index + 1];
-        out[i] = mix(mix(pa, pb, c.weight), mix(pd, pe, c.weight), r.weight);
+        const int k = std::countr_zero(a);
+        const float4 *r0 = rows0[k], *r1 = rows1[k];
+        // The layers down to k: a tap reads layer k alone when k is the first of them holding each
+        // of its four pixels.
+        const unsigned top = 2u << k, only = 1u << k, down0 = held0 & (top - 1), down1 = held1 & (top - 1);
+        const auto fromLayer = [&](const Tap& t) {
+            return t.inside && (down0 & t.low) == only && (down0 & t.high) == only && (down1 & t.low) == only &&
+                   (down1 & t.high) == only;
+        };
+        if (!fromLayer(c)) {
+            const float4 pa = rows0[k][c.index], pb = rows0[std::countr_zero(b)][c.index + 1];
+            const float4 pd = rows1[std::countr_zero(d)][c.index], pe = rows1[std::countr_zero(e)][c.index + 1];
+            out[i] = mix(mix(pa, pb, c.weight), mix(pd, pe, c.weight), r.weight);
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < count && fromLayer(columns[end])) ++end;
+        if (wide) i = wide(r0, r1, columns, i, end, r.weight, out);
+        for (; i < end; ++i) {
+            const Tap& t = columns[i];
+            out[i] =
+                mix(mix(r0[t.index], r0[t.index + 1], t.weight), mix(r1[t.index], r1[t.index + 1], t.weight), r.weight);
+        }
     }
 }
 

@@ -44,5 +44,69 @@ TEST(ScaledRows, ARunIsTheSourceSampledAtEveryPixelBitForBit) {
     }
 }
 
+// Stored images stacked as insets show them read as the one frame they make, bit for bit: each
+// tap from the topmost layer holding its pixel, clear where none does, whether a run's taps all
+// read one layer (blended several columns at a time) or cross an edge between layers.
+TEST(ScaledRows, LayersReadAsTheFrameTheyMakeBitForBit) {
+    const Rect region{0, 0, 48, 30};
+    // Each layer its own values, so a tap read from the wrong one shows.
+    const auto layer = [](const Rect& rect, float gain) {
+        PixelBuffer pixels = test::photoPixels(rect);
+        for (int y = int(rect.y); y < int(rect.maxY()); ++y)
+            for (int x = int(rect.x); x < int(rect.maxX()); ++x) pixels(x, y) = pixels(x, y) * gain;
+        return pixels;
+    };
+    struct Case {
+        std::vector<Rect> layers;  // topmost first
+        const char* why;
+    };
+    const Case cases[] = {
+        {{{10, 4, 21, 13}, region}, "an inset inside the frame: runs start and end at its edges"},
+        {{{0, 0, 23, 30}, {23, 0, 25, 30}}, "two side by side covering the frame: one edge down the middle"},
+        {{{5, 8, 9, 5}, {3, 2, 30, 20}, {0, 0, 40, 30}}, "three nested, the lowest short of the frame: clear past it"},
+        {{{17, 0, 3, 30}, region}, "a strip narrower than the taps' reach"},
+    };
+    struct Scale {
+        double scale, shift;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<PixelBuffer> stored;
+        std::vector<PixelView> views;
+        for (std::size_t k = 0; k < c.layers.size(); ++k) stored.push_back(layer(c.layers[k], 1 + 0.25f * float(k)));
+        for (const PixelBuffer& pixels : stored) views.push_back(pixels.view());
+        PixelBuffer frame(region);
+        for (int y = 0; y < int(region.height); ++y)
+            for (int x = 0; x < int(region.width); ++x) {
+                frame(x, y) = {0, 0, 0, 0};
+                for (const PixelView& v : views)
+                    if (v.rect.contains(Rect{double(x), double(y), 1, 1})) {
+                        frame(x, y) = v.at(x, y);
+                        break;
+                    }
+            }
+        for (const Scale s : {Scale{2, 0}, Scale{1 / 0.37, -1.25}, Scale{1, 0}, Scale{0.68, 0.5}}) {
+            SCOPED_TRACE("scale " + std::to_string(s.scale));
+            const Affine inverse =
+                Affine::scale(s.scale, s.scale).then(Affine::translation(s.shift, s.shift)).inverted();
+            const int x0 = -3, width = int(region.width * s.scale) + 6;
+            const ScaledRows rows(region, views, inverse, x0, width);
+            std::vector<float4> got(static_cast<std::size_t>(width));
+            for (int y = -3; y < int(region.height * s.scale) + 3; ++y) {
+                rows.row(y, x0, width, got.data());
+                for (int i = 0; i < width; ++i) {
+                    const int x = x0 + i;
+                    const float2 p{float(inverse.a * (float(x) + 0.5f) + inverse.tx),
+                                   float(inverse.d * (float(y) + 0.5f) + inverse.ty)};
+                    const float4 want = frame.view().sample(p);
+                    ASSERT_EQ(std::memcmp(&want, &got[std::size_t(i)], sizeof want), 0)
+                        << "at " << x << "," << y << ": " << ::testing::PrintToString(got[std::size_t(i)]) << " for "
+                        << ::testing::PrintToString(want);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora
