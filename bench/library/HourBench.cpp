@@ -416,7 +416,11 @@ int main(int argc, char** argv) {
     std::printf("writing or reusing %d photos…\n", count);
     const auto folder = projectFolder(count, raw);
     if (!folder) return fail("the photos could not be written");
-    forgetPeak();  // the writers' frames are no part of the hour
+    // The writers' frames are no part of the hour: their spare blocks and free pages go back too,
+    // or a run that wrote the photos starts some 300 MB above one that reused them.
+    spares::clear();
+    giveBackFreeMemory();
+    forgetPeak();
 
     // The library's catalog, settings and caches go to a scratch folder, never the user's.
     const fs::path home = fs::path(QDir::tempPath().toStdString()) /
