@@ -4,7 +4,8 @@
 // canvas asks for after a pause), 20 photos are exported through the export queue, and the app goes
 // idle. After each step it prints the resident memory (VmRSS), its peak so far (VmHWM) and the goal
 // the step's resident keeps to, the step's time and what the spare blocks, thumbnails, decoded
-// photos, render stages and the allocator's free pages hold.
+// photos, render stages and the allocator's free pages hold, then what the spare blocks and the
+// free pages held when the step's resident memory was highest.
 //
 //   velmora_hour_bench [--photos N] [--raw FILE] [--idle-seconds S] [--stop-above MB] [--cache-budget MB]
 //
@@ -49,9 +50,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,8 +171,15 @@ void forgetPeak() {
     }
 }
 
+// What the spare blocks and the heaps' free pages held when the resident memory was highest.
+struct PeakHolders {
+    long long residentMB = 0, spareMB = 0, heapFreeMB = 0;
+};
+
 // Ends the run when the process holds more than `limitMB`: the machine is shared, and a run whose
-// memory runs away would otherwise take the others' with it.
+// memory runs away would otherwise take the others' with it. Meanwhile it notes what the spare
+// blocks and the heaps held at each new high of the resident memory, which the step's peak alone
+// does not tell.
 class MemoryGuard {
 public:
     explicit MemoryGuard(long long limitMB) : m_limitMB(limitMB), m_thread([this] { watch(); }) {}
@@ -180,20 +190,45 @@ public:
     MemoryGuard(const MemoryGuard&) = delete;
     MemoryGuard& operator=(const MemoryGuard&) = delete;
 
+    // The holders at the highest resident memory since the last call, which starts a new span.
+    PeakHolders takePeak() {
+        std::lock_guard lock(m_peakLock);
+        return std::exchange(m_peak, PeakHolders{});
+    }
+
 private:
+    static constexpr long long kNewHighMB = 16;  // a smaller rise is not worth the heaps' walk
+
     void watch() {
         while (!m_stop) {
-            if (const auto memory = memoryFootprint(); memory && (memory->current >> 20) > m_limitMB) {
-                std::fprintf(stderr, "resident memory passed %lld MB: the run stops\n", m_limitMB);
-                std::fflush(stdout);
-                std::_Exit(2);
+            if (const auto memory = memoryFootprint()) {
+                const long long residentMB = memory->current >> 20;
+                if (residentMB > m_limitMB) {
+                    std::fprintf(stderr, "resident memory passed %lld MB: the run stops\n", m_limitMB);
+                    std::fflush(stdout);
+                    std::_Exit(2);
+                }
+                noteHigh(residentMB);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
 
+    void noteHigh(long long residentMB) {
+        {
+            std::lock_guard lock(m_peakLock);
+            if (residentMB < m_peak.residentMB + kNewHighMB) return;
+        }
+        const PeakHolders high{residentMB, (long long)(spares::bytes() >> 20),
+                               (long long)(std::size_t(mallinfo2().fordblks) >> 20)};
+        std::lock_guard lock(m_peakLock);
+        if (high.residentMB > m_peak.residentMB) m_peak = high;
+    }
+
     const long long m_limitMB;
     std::atomic<bool> m_stop{false};
+    std::mutex m_peakLock;
+    PeakHolders m_peak;
     std::thread m_thread;
 };
 
@@ -202,6 +237,8 @@ public:
     StepReport() { std::printf("%-44s %10s %10s %10s %9s\n", "step", "resident", "peak", "goal", "time"); }
     // What the main holders keep, printed after each step's figures.
     std::function<std::string()> holders;
+    // What the spares and heaps held at the step's highest resident memory, printed last.
+    std::function<PeakHolders()> peakHolders;
     void step(const std::string& name, long long goalMB = kPeakGoalMB) {
         const auto now = Clock::now();
         const auto memory = memoryFootprint();
@@ -210,8 +247,12 @@ public:
         if (!memory) return (void)std::printf("%-44s (no /proc)\n", name.c_str());
         m_resident = memory->current >> 20;
         m_peak = memory->peak >> 20;
-        std::printf("%-44s %7lld MB %7lld MB  <=%5lld MB %7.1f s  %s\n", name.c_str(), m_resident, m_peak, goalMB,
-                    seconds, holders ? holders().c_str() : "");
+        const PeakHolders high = peakHolders ? peakHolders() : PeakHolders{};
+        std::printf(
+            "%-44s %7lld MB %7lld MB  <=%5lld MB %7.1f s  %s; at its high of %lld MB: spare blocks %lld, heap "
+            "free %lld\n",
+            name.c_str(), m_resident, m_peak, goalMB, seconds, holders ? holders().c_str() : "", high.residentMB,
+            high.spareMB, high.heapFreeMB);
         std::fflush(stdout);
     }
     long long resident() const { return m_resident; }
@@ -262,8 +303,9 @@ bool openInEditor(Library& library, const PhotoRef& photo, bool zoomed) {
 }
 
 int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB, std::optional<CacheBudget> cacheBudget) {
-    const MemoryGuard guard(stopAboveMB);
+    MemoryGuard guard(stopAboveMB);
     StepReport report;
+    report.peakHolders = [&guard] { return guard.takePeak(); };
     report.step("start");
     LibraryOptions options;
     options.trimWhenIdleAfter = std::chrono::seconds(idleSeconds);
@@ -374,7 +416,11 @@ int main(int argc, char** argv) {
     std::printf("writing or reusing %d photos…\n", count);
     const auto folder = projectFolder(count, raw);
     if (!folder) return fail("the photos could not be written");
-    forgetPeak();  // the writers' frames are no part of the hour
+    // The writers' frames are no part of the hour: their spare blocks and free pages go back too,
+    // or a run that wrote the photos starts some 300 MB above one that reused them.
+    spares::clear();
+    giveBackFreeMemory();
+    forgetPeak();
 
     // The library's catalog, settings and caches go to a scratch folder, never the user's.
     const fs::path home = fs::path(QDir::tempPath().toStdString()) /

@@ -98,6 +98,29 @@ public:
         return block;
     }
 
+    // The last `bytes` of the smallest spare block too large for take(), cut off it: the rest stays
+    // spare, shorter by as much. A frame's spare block would otherwise sit idle through a stage that
+    // asks for tiles a fraction of its size, each of them faulted in fresh beside it. Only a block
+    // that is one mapping of its own can be cut, at a page: `bytes` must be a multiple of the page.
+    Block cut(std::size_t bytes) {
+        std::lock_guard lock(m_lock);
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
+            if (it->bytes / 4 > bytes && it->data.get_deleter().mapped == it->bytes &&
+                (best == m_blocks.end() || it->bytes < best->bytes))
+                best = it;
+        if (best == m_blocks.end()) return {};
+        const std::size_t kept = best->bytes - bytes;
+        std::byte* const start = best->data.release();
+        best->data = std::unique_ptr<std::byte[], FreeBlock>(start, FreeBlock{kept});
+        best->bytes = kept;
+        m_bytes -= bytes;
+        Block piece;
+        piece.data = std::unique_ptr<std::byte[], FreeBlock>(start + kept, FreeBlock{bytes});
+        piece.bytes = bytes;
+        return piece;
+    }
+
     // The largest spare block smaller than `bytes`; empty when there is none.
     Block takeLargestBelow(std::size_t bytes) {
         std::lock_guard lock(m_lock);
@@ -188,6 +211,8 @@ Block takeOrAllocate(std::size_t bytes) {
     const std::size_t size = roundedSize(bytes);
     if (size < kMinBytes) return fresh(size);  // the allocator's business: never kept, so never looked for
     if (Block spare = take(bytes); spare.data) return spare;
+    if (size % std::size_t(sysconf(_SC_PAGESIZE)) == 0)
+        if (Block piece = Shelf::shared().cut(size); piece.data) return piece;
     Block block = fresh(size);
     fillWithSpares(block);
     return block;

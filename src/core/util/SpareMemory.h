@@ -53,9 +53,10 @@ Held release(Block block) noexcept;
 // The smallest spare block of at least `bytes`, if it is at most four times as large (a much
 // larger one stays for a request of its size); empty when none is.
 Block take(std::size_t bytes);
-// A spare block that fits; else fresh memory into which the pages of smaller spare blocks are
-// moved, so only the pages they lack are fresh. Sizes are rounded up to one of eight per doubling, so that a
-// later, slightly larger request fits the block too (at most an eighth more memory).
+// A spare block that fits; else a piece cut off a larger spare block; else fresh memory into which
+// the pages of smaller spare blocks are moved, so only the pages they lack are fresh. Sizes are
+// rounded up to one of eight per doubling, so that a later, slightly larger request fits the block
+// too (at most an eighth more memory).
 Block takeOrAllocate(std::size_t bytes);
 // Keeps the block, dropping the oldest past the bound; a small block is freed at once.
 void put(Block block);

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -257,6 +258,45 @@ TEST(PreviewEngine, APreviewRequestStopsARunningFullRender) {
     engine.waitUntilIdle();
     QCoreApplication::processEvents();  // results the idle engine posted arrive now
     EXPECT_EQ(done, 1) << "the stopped full render delivers nothing";
+}
+
+TEST(PreviewEngine, AFullRenderAskedForAgainWhileItRunsIsDeliveredOnceRendered) {
+    const auto folder = test::freshDirectory("preview-full-again");
+    const auto file = folder / "photo.jpg";
+    test::writeJpegWithExif(file, test::twoColourPicture(200, 100), {});
+    EditRenderer renderer;
+    RenderGate fullGate;
+    PreviewEngine engine(renderer, {.beforeFull = [&] { fullGate.pass(); }});
+    const auto analysis = std::make_shared<const PhotoAnalysis>();
+    EditSettings brighter;
+    brighter.basic.exposure = 1;
+
+    const struct {
+        EditSettings again;
+        int renders;
+        const char* why;
+    } cases[] = {
+        {EditSettings{}, 1, "the same pictures are not rendered twice"},
+        {brighter, 2, "other settings render anew"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine.waitUntilIdle();
+        fullGate.renders = 0;
+        fullGate.setOpen(false);
+        std::vector<PreviewEngine::Picture> delivered;
+        const auto record = [&](PreviewEngine::Picture image, PreviewEngine::Picture) {
+            delivered.push_back(std::move(image));
+        };
+        engine.renderFull({file, analysis, EditSettings{}, std::nullopt}, record);
+        fullGate.waitForRenders(1);
+        engine.renderFull({file, analysis, c.again, std::nullopt}, record);
+        fullGate.setOpen(true);
+        ASSERT_TRUE(test::waitFor([&] { return delivered.size() == 2; }, 10000));
+        EXPECT_EQ(fullGate.renders, c.renders);
+        ASSERT_TRUE(delivered[0] && delivered[1]);
+        EXPECT_EQ(delivered[0] == delivered[1], c.renders == 1) << "a repeat hands on the pictures made";
+    }
 }
 
 }  // namespace

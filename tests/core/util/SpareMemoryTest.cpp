@@ -93,6 +93,42 @@ TEST(SpareMemory, ARequestNoSpareFitsTakesThePagesOfSeveralSmallerOnes) {
     spares::clear();
 }
 
+TEST(SpareMemory, ARequestFarSmallerThanASpareIsCutOffItsEnd) {
+    spares::clear();
+    {
+        spares::Block frame = spares::takeOrAllocate(64 * kMB);
+        ASSERT_EQ(frame.bytes, 64 * kMB);
+        std::memset(frame.data.get(), 0x5a, frame.bytes);
+        spares::put(std::move(frame));
+    }
+    spares::Block tile = spares::takeOrAllocate(4 * kMB);
+    ASSERT_EQ(tile.bytes, 4 * kMB);
+    EXPECT_FALSE(tile.zeroed);
+    EXPECT_EQ(tile.data.get()[0], std::byte{0x5a}) << "the frame's pages, not fresh ones";
+    EXPECT_EQ(tile.data.get()[tile.bytes - 1], std::byte{0x5a});
+    EXPECT_EQ(spares::bytes(), 60 * kMB) << "the rest stays spare";
+    EXPECT_EQ(spares::take(60 * kMB).bytes, 60 * kMB) << "and is taken whole by a request of its size";
+
+    // Not for a request the four-times rule lets a spare serve whole.
+    spares::clear();
+    spares::put(spares::takeOrAllocate(16 * kMB));
+    EXPECT_EQ(spares::takeOrAllocate(4 * kMB).bytes, 16 * kMB);
+
+    // The piece and the rest are mappings of their own: each is freed alone, and a frame asked for
+    // again is made of both.
+    spares::clear();
+    spares::put(spares::takeOrAllocate(64 * kMB));
+    spares::Block piece = spares::takeOrAllocate(4 * kMB);
+    std::memset(piece.data.get(), 0x11, piece.bytes);
+    spares::put(std::move(piece));
+    spares::Block whole = spares::takeOrAllocate(64 * kMB);
+    ASSERT_EQ(whole.bytes, 64 * kMB);
+    EXPECT_EQ(spares::bytes(), 0u);
+    EXPECT_FALSE(whole.zeroed);
+    std::memset(whole.data.get(), 0x33, whole.bytes);  // every page is mapped
+    spares::clear();
+}
+
 TEST(SpareMemory, DroppedPixelBuffersAndPictureBytesComeBackForTheNextPicture) {
     spares::clear();
     const float4* pixels = nullptr;

@@ -260,11 +260,27 @@ void PreviewEngine::renderFull(DetailRequest request, FullCompletion completion)
     if (!wasRunning) drainFull();
 }
 
+namespace {
+
+// Whether two full renders make the same pictures: neither area, scale nor token counts for them.
+bool sameFullRender(const PreviewEngine::DetailRequest& a, const PreviewEngine::DetailRequest& b) {
+    const auto backgroundNode = [](const std::optional<Image>& image) { return image ? image->node() : nullptr; };
+    return a.url == b.url && a.analysis == b.analysis && a.settings == b.settings &&
+           bool(a.background) == bool(b.background) && backgroundNode(a.background) == backgroundNode(b.background);
+}
+
+}  // namespace
+
 void PreviewEngine::drainFull() {
     m_fullQueue.async([this] {
+        // A request made while the render of the same pictures ran (a refined preview asks again)
+        // takes its pictures: rendered anew, a portrait's retouch would run its gigabytes a second
+        // time, beside whatever the editor does next.
+        std::optional<FullDone> last;
         for (;;) {
             std::optional<PendingFull> job;
             auto stop = std::make_shared<ExportStop>();
+            bool repeated = false;
             {
                 std::lock_guard lock(m_lock);
                 job = std::exchange(m_pendingFull, std::nullopt);
@@ -272,9 +288,17 @@ void PreviewEngine::drainFull() {
                     m_fullRunning = false;
                     return;
                 }
-                m_fullStop = stop;
+                repeated = last && sameFullRender(job->request, last->request);
+                if (!repeated) m_fullStop = stop;
             }
-            ExportStop::run(stop, [&] { runFull(*job, *stop); });
+            if (repeated) {
+                onMain([completion = job->completion, image = last->image, before = last->before] {
+                    completion(image, before);
+                });
+                continue;
+            }
+            last.reset();
+            ExportStop::run(stop, [&] { last = runFull(*job, *stop); });
             {
                 std::lock_guard lock(m_lock);
                 if (m_fullStop == stop) m_fullStop.reset();
@@ -283,7 +307,7 @@ void PreviewEngine::drainFull() {
     });
 }
 
-void PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
+std::optional<PreviewEngine::FullDone> PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
     if (m_options.beforeFull) m_options.beforeFull();
     const DetailRequest& r = job.request;
     const auto turn = retouchTurn(m_retouchLock, r);
@@ -298,8 +322,10 @@ void PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
         const Image unedited = m_renderer.crop(m_renderer.display(base, *r.analysis), r.settings.crop);
         if (!stop.isStopped()) before = stripPicture(unedited.cropped(whole));
     }
-    if (stop.isStopped()) return;  // a stopped render delivers nothing
+    if (stop.isStopped()) return std::nullopt;  // a stopped render delivers nothing
     onMain([completion = job.completion, image, before] { completion(image, before); });
+    if (!image) return std::nullopt;
+    return FullDone{r, image, before};
 }
 
 void PreviewEngine::releaseFullImage() {

@@ -118,8 +118,15 @@ private:
     void drain();
     void runPreview(PendingPreview job, std::uint64_t serial);
     void runDetail(PendingDetail job);
+    // A full render delivered: what it was asked and made.
+    struct FullDone {
+        DetailRequest request;
+        Picture image;
+        Picture before;
+    };
+
     void drainFull();
-    void runFull(const PendingFull& job, const ExportStop& stop);
+    std::optional<FullDone> runFull(const PendingFull& job, const ExportStop& stop);
     void refineLater(Request request, PreviewCompletion completion, std::uint64_t serial);
     // The file decoded at full resolution as half floats; one file is kept.
     std::optional<Image> fullImage(const std::filesystem::path& url);
