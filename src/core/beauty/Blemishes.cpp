@@ -129,6 +129,23 @@ std::shared_ptr<GreySourceNode> flatGrey(const Image& image, const Rect& rect) {
     return grey;
 }
 
+// litBounds of `image` over `rect` (whole pixels), rendered a band of rows at a time: a full-size
+// mask's bounds without a full-float copy of it.
+std::optional<Rect> litBoundsInBands(const Image& image, const Rect& rect) {
+    if (rect.isEmpty()) return std::nullopt;
+    const double rows = std::min(rect.height, std::max(16.0, std::floor(kMaskBandPixels / rect.width)));
+    PixelBuffer band(Rect{rect.x, rect.y, rect.width, rows});
+    RenderResources resources;  // each band reuses the last one's blocks
+    std::optional<Rect> lit;
+    for (double top = rect.y; top < rect.maxY(); top += rows) {
+        const PixelSpan into{band.span().data, Rect{rect.x, top, rect.width, std::min(rows, rect.maxY() - top)},
+                             band.span().stride};
+        renderInto(image, into, resources);
+        if (const auto more = litBounds(into.view())) lit = lit ? lit->united(*more) : *more;
+    }
+    return lit;
+}
+
 }  // namespace
 
 PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
@@ -463,7 +480,7 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
             renderer.stages().putProduct(*base + "|mask", M);
         }
     }
-    if (key) lit = litBounds(render(M, changed).view());
+    if (key) lit = litBoundsInBands(M, changed);
     if (lit) lit = lit->intersected(changed);
     if (!lit || lit->isEmpty()) return image;
 
