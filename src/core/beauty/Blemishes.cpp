@@ -428,7 +428,10 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
-            const Image stored = renderer.materialize(D.cropped(maskR));
+            // A tile at a time, as grey values: rendered whole, its graph's working copies are
+            // each as large as the mask.
+            const auto grey = flatGrey(D, maskR);
+            const Image stored = grey ? Image(grey) : renderer.materialize(D.cropped(maskR));
             renderer.stages().putProduct(*base + "|small", stored);
             D = stored.clampedToExtent();
         }
