@@ -4,9 +4,11 @@
 #include "beauty/LitTiles.h"
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/ImageStore.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 #include "render/stages/StageHost.h"
 #include "render/stages/StageTools.h"
 
@@ -107,6 +109,43 @@ double thresholdFactor(double amount) {
 // How much of the fix a pass blends in.
 double blendAmount(double amount) { return std::min(1.1 * amount, 1.0); }
 
+// `image` over `rect` (whole pixels) rendered a tile at a time and rounded to half floats, the very
+// pixels a flat copy holds, kept as grey values while every pixel is (v, v, v, 1) as a mask's is: a
+// quarter of the working format, with no copy of the rectangle besides. None when one is not.
+std::shared_ptr<GreySourceNode> flatGrey(const Image& image, const Rect& rect) {
+    auto grey = std::make_shared<GreySourceNode>(rect);
+    const double side = std::floor(std::sqrt(kMaskBandPixels));
+    PixelBuffer tile(Rect{rect.x, rect.y, std::min(side, rect.width), std::min(side, rect.height)});
+    RenderResources resources;  // each tile reuses the last one's blocks
+    for (double y = rect.y; y < rect.maxY(); y += side)
+        for (double x = rect.x; x < rect.maxX(); x += side) {
+            const PixelSpan into{tile.span().data,
+                                 Rect{x, y, std::min(side, rect.maxX() - x), std::min(side, rect.maxY() - y)},
+                                 tile.span().stride};
+            renderInto(image, into, resources);
+            roundToHalfPrecision(into);
+            if (!grey->store(into.view())) return nullptr;
+        }
+    return grey;
+}
+
+// litBounds of `image` over `rect` (whole pixels), rendered a band of rows at a time: a full-size
+// mask's bounds without a full-float copy of it.
+std::optional<Rect> litBoundsInBands(const Image& image, const Rect& rect) {
+    if (rect.isEmpty()) return std::nullopt;
+    const double rows = std::min(rect.height, std::max(16.0, std::floor(kMaskBandPixels / rect.width)));
+    PixelBuffer band(Rect{rect.x, rect.y, rect.width, rows});
+    RenderResources resources;  // each band reuses the last one's blocks
+    std::optional<Rect> lit;
+    for (double top = rect.y; top < rect.maxY(); top += rows) {
+        const PixelSpan into{band.span().data, Rect{rect.x, top, rect.width, std::min(rows, rect.maxY() - top)},
+                             band.span().stride};
+        renderInto(image, into, resources);
+        if (const auto more = litBounds(into.view())) lit = lit ? lit->united(*more) : *more;
+    }
+    return lit;
+}
+
 }  // namespace
 
 PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
@@ -130,9 +169,14 @@ std::vector<double> blemishSearchPrint(const BlemishPass& pass) {
 }
 
 std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent) {
+    return litWhenScaledUp(HeldMask{held, scale}, extent);
+}
+
+std::optional<Rect> litWhenScaledUp(const HeldMask& held, const Rect& extent) {
     const std::optional<Rect> lit = litBounds(held);
     if (!lit) return std::nullopt;
-    const Rect& h = held.rect;
+    const double scale = held.scale;
+    const Rect h = held.rect();
     const Rect all = scaledRect(extent, scale).integral().outset(2);
     const Rect grown = Rect::fromEdges(
         lit->minX() > h.minX() ? lit->minX() : all.minX(), lit->minY() > h.minY() ? lit->minY() : all.minY(),
@@ -231,7 +275,7 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         const bool inPlace = mask.node() && mask.node()->view(heldR);
         HeldLit held{inPlace ? mask : Image::fromPixels(render(mask, heldR)), {}, std::nullopt};
         held.mask = {*held.pixels.node()->view(heldR), scale};
-        held.lit = litWhenScaledUp(held.mask.pixels, scale, extent);
+        held.lit = litWhenScaledUp(held.mask, extent);
         return held;
     };
     // Finer raised spots at twice the working resolution, with the same pixel radius. They read
@@ -255,6 +299,14 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
         if (!key) {
             const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
+            // Nearly the photo's size: held as grey values, it is the only copy the blend reads.
+            if (large)
+                if (auto grey = flatGrey(b, bR)) {
+                    const HeldMask mask{{}, s2, grey.get()};
+                    fineLit = HeldLit{Image(grey), mask, litWhenScaledUp(mask, extent)};
+                    b = fineLit->pixels.clampedToExtent();
+                    return;
+                }
             b = renderedOnce(b, bR);
             fineLit = litAtFullSize(b, bR, s2);
         }
@@ -274,9 +326,9 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
                                 .integral()
                                 .intersected(scaledRect(extent, s).integral());
     // In bands: the photo round each band is made, and scaled down, a band at a time.
-    const Image smallPixels = large ? Image::fromPixels(renderedInBands(scaledBy(image, s), smallReads)) : Image();
-    const Image small = large ? smallPixels.clampedToExtent() : scaledBy(image, s).clampedToExtent();
-    const Image lo = blur(small, sigma);
+    Image smallPixels = large ? Image::fromPixels(renderedInBands(scaledBy(image, s), smallReads)) : Image();
+    Image small = large ? smallPixels.clampedToExtent() : scaledBy(image, s).clampedToExtent();
+    Image lo = blur(small, sigma);
     // The skin at the working size, first asked for by the spots: the copies above and the
     // envelope below read the input alone.
     std::optional<Image> skinSmall;
@@ -285,11 +337,11 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         return *skinSmall;
     };
     // The working copy's gamma values over all that is read of it, for the envelope and the spots.
-    const Image gammaSmall = gammaPlane(small, smallReads);
+    Image gammaSmall = gammaPlane(small, smallReads);
     // The spots read gamma values only: the photo's and the envelope's at each pixel, the blur's
     // around it.
     const Rect spotReads = R.outset(spotMargin + 2).integral();
-    const Image gammaLo = gammaPlane(lo, spotReads);
+    Image gammaLo = gammaPlane(lo, spotReads);
     // A mole spot is a term of the envelope, at most 1, times terms of the working copies alone:
     // with that term at 1 (an envelope far above the skin) they bound it. Where the bound is faint
     // everywhere the mask is black and the pass changes nothing: it ends before the envelope. Only
@@ -308,9 +360,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     // input's gamma values beside it, worked out once a pixel instead of once a tap.
     const Rect rowsR =
         Rect{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin}.integral();
-    const Image envRows =
-        k.sampled("blemishEnvelope", rowsR, envelopeMargin, {small, gammaSmall, float2{float(rho), 0}})
-            .clampedToExtent();
+    Image envRows = k.sampled("blemishEnvelope", rowsR, envelopeMargin, {small, gammaSmall, float2{float(rho), 0}})
+                        .clampedToExtent();
     // The healthy skin depends on the pass's input alone: a keyed pass keeps it for the next
     // step of its slider.
     ImageStore* store = key ? &renderer.stages() : nullptr;
@@ -336,7 +387,7 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         });
         if (made && sharedEnvKey) store->putProduct(*sharedEnvKey, *keptEnv);
     }
-    const Image env = keptEnv ? keptEnv->clampedToExtent() : held(envelope(), maskR);
+    Image env = keptEnv ? keptEnv->clampedToExtent() : held(envelope(), maskR);
     if (fineBeside && !skinAtHand) {
         (void)skin();
         fineApart.run(fineMask);
@@ -377,7 +428,10 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
-            const Image stored = renderer.materialize(D.cropped(maskR));
+            // A tile at a time, as grey values: rendered whole, its graph's working copies are
+            // each as large as the mask.
+            const auto grey = flatGrey(D, maskR);
+            const Image stored = grey ? Image(grey) : renderer.materialize(D.cropped(maskR));
             renderer.stages().putProduct(*base + "|small", stored);
             D = stored.clampedToExtent();
         }
@@ -429,23 +483,30 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
             renderer.stages().putProduct(*base + "|mask", M);
         }
     }
-    if (key) lit = litBounds(render(M, changed).view());
+    if (key) lit = litBoundsInBands(M, changed);
     if (lit) lit = lit->intersected(changed);
     if (!lit || lit->isEmpty()) return image;
 
     // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
     const Rect fillR = scaledRect(*lit, s).outset(2).integral().intersected(maskR);
-    const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
-    const Image outside =
-        blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
-    const Image capped =
-        k.color("blemishCap").apply(R, {k.color("unpremultiplyOver").apply(R, {outside, env}), pass.moles ? env : lo});
     // Like the masks, the fill depends on the input and the threshold only: kept beside them.
     const Rect fillOver = fillR.isEmpty() ? maskR : fillR;
-    const Image fill =
-        key ? keptProduct(store, *base + "|fill|" + rectText(fillOver), [&] { return capped.cropped(fillOver); })
-                  .clampedToExtent()
-            : held(capped, fillOver);
+    const Image fill = [&] {
+        const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
+        const Image outside = blur(
+            k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
+        const Image capped =
+            k.color("blemishCap")
+                .apply(R, {k.color("unpremultiplyOver").apply(R, {outside, env}), pass.moles ? env : lo});
+        return key ? keptProduct(store, *base + "|fill|" + rectText(fillOver), [&] { return capped.cropped(fillOver); })
+                         .clampedToExtent()
+                   : held(capped, fillOver);
+    }();
+    // Nothing past the fill reads the working copies, the envelope or the dilated mask: they go
+    // now, before the blend makes its buffer, instead of lasting through it.
+    for (Image* done : {&smallPixels, &small, &lo, &gammaSmall, &gammaLo, &envRows, &env, &D}) *done = Image();
+    skinSmall.reset();
+    keptEnv.reset();
 
     // 14. Blend.
     // Over a large lit rectangle an unkeyed pass blends now, only on the tiles its masks light:

@@ -4,6 +4,7 @@
 // (or raised above it) are found on a copy where the face is at most 380 pixels wide, lines are
 // kept out, and each spot is filled with the surrounding skin's colour carrying nearby texture.
 
+#include "beauty/LitTiles.h"
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
 
@@ -59,6 +60,8 @@ std::vector<double> blemishSearchPrint(const BlemishPass& pass);
 // (bilinearly, read past the held rectangle as its edge): every full-size pixel off the rectangle
 // reads black. Absent when the held mask is black.
 std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent);
+// The same for a mask held in either form.
+std::optional<Rect> litWhenScaledUp(const HeldMask& held, const Rect& extent);
 
 // `image` over `rect` rendered a band of rows at a time into one buffer: the graph's working
 // copies are then as large as a band, not as the whole rectangle. A pixel is the graph's own

@@ -27,16 +27,24 @@ namespace {
 // footprint widened by two held pixels each way, clamped to the held pixels as a read past them
 // gives their edge.
 bool lights(const HeldMask& mask, int left, int bottom, int right, int top) {
-    const PixelView& m = mask.pixels;
-    const int mx0 = m.x0(), my0 = m.y0(), mx1 = mx0 + m.width(), my1 = my0 + m.height();
+    const Rect held = mask.rect();
+    const int mx0 = int(held.x), my0 = int(held.y), mx1 = mx0 + int(held.width), my1 = my0 + int(held.height);
     if (mx1 <= mx0 || my1 <= my0) return false;
     const auto clampTo = [](int v, int lo, int hi) { return std::min(std::max(v, lo), hi); };
     const int ax = clampTo(int(std::floor(left * mask.scale)) - 2, mx0, mx1 - 1);
     const int bx = clampTo(int(std::ceil(right * mask.scale)) + 2, ax + 1, mx1);
     const int ay = clampTo(int(std::floor(bottom * mask.scale)) - 2, my0, my1 - 1);
     const int by = clampTo(int(std::ceil(top * mask.scale)) + 2, ay + 1, my1);
+    if (mask.grey) {
+        for (int y = ay; y < by; ++y) {
+            const float* row = mask.grey->values(y) - mx0;
+            for (int x = ax; x < bx; ++x)
+                if (!(row[x] <= 0)) return true;
+        }
+        return false;
+    }
     for (int y = ay; y < by; ++y) {
-        const float4* row = m.row(y);
+        const float4* row = mask.pixels.row(y);
         for (int x = ax; x < bx; ++x)
             if (!(row[x].r <= 0)) return true;
     }
@@ -44,6 +52,27 @@ bool lights(const HeldMask& mask, int left, int bottom, int right, int top) {
 }
 
 }  // namespace
+
+Rect HeldMask::rect() const { return grey ? grey->extent() : pixels.rect; }
+
+std::optional<Rect> litBounds(const HeldMask& mask) {
+    if (!mask.grey) return litBounds(mask.pixels);
+    const Rect held = mask.rect();
+    const int x0 = int(held.x), x1 = x0 + int(held.width), y0 = int(held.y), y1 = y0 + int(held.height);
+    int left = x1, right = x0 - 1, top = y1, bottom = y0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        const float* row = mask.grey->values(y) - x0;
+        int first = x0;
+        while (first < x1 && row[first] <= 0) ++first;
+        if (first == x1) continue;
+        int last = x1 - 1;
+        while (row[last] <= 0) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
+    if (right < left) return std::nullopt;
+    return Rect::fromEdges(left, top, right + 1, bottom + 1);
+}
 
 std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect) {
     return litRuns(std::vector<HeldMask>{{mask, scale}}, rect);

@@ -5,10 +5,12 @@
 // an input whose pixels are in memory (a checkpoint): a lazy one would be rendered again round
 // every run.
 
+#include "image/GreySourceNode.h"
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
 #include "render/stages/StageTools.h"
 
+#include <optional>
 #include <vector>
 
 namespace velmora::beauty {
@@ -32,11 +34,18 @@ std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect)
 // format or not: read a band of tile rows at a time where it has no view.
 std::vector<Rect> litRuns(const Image& mask, const Rect& rect);
 
-// A mask's pixels held at `scale` of the photo's size, read past them as their edge.
+// A mask's pixels held at `scale` of the photo's size, read past them as their edge: in the
+// working format, or as grey values (a quarter of its memory) when `grey` is set.
 struct HeldMask {
     PixelView pixels;
     double scale = 1;
+    const GreySourceNode* grey = nullptr;  // its extent is the held rectangle; `pixels` is unused
+
+    Rect rect() const;
 };
+// The whole-pixel bounds of the held pixels whose first channel is not at most zero (NaN lit), as
+// litBounds gives them; absent when there are none.
+std::optional<Rect> litBounds(const HeldMask& mask);
 // The tiles of `rect` that any of the masks can light once scaled up, as litRuns joins them.
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect);
 

@@ -20,6 +20,8 @@ public:
     // (-0 and NaN payloads included); false, with the rows partly written, when one is not.
     // Before the node is read; rows of separate calls may be stored from several threads.
     bool store(const PixelView& from);
+    // The values of row y (inside the extent), from the extent's left edge.
+    const float* values(int y) const { return row(y); }
 
 private:
     float* row(int y) const {

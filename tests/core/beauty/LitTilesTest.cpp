@@ -32,7 +32,8 @@ Image greyMask(const Rect& rect, Lit lit) {
 }
 
 // A mask held as grey values, which has no view, lights the very tiles its pixels in the working
-// format light: each row of tiles still reads two rows past it, clamped to the rectangle.
+// format light: each row of tiles still reads two rows past it, clamped to the rectangle. Read in
+// place, its values give the same bounds and tiles as those pixels.
 TEST(LitTiles, AMaskHeldAsGreyValuesLightsTheTilesItsPixelsLight) {
     const Rect rect{20, 10, 560, 380};  // tile rows start at 10, 74, 138, …
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -54,6 +55,15 @@ TEST(LitTiles, AMaskHeldAsGreyValuesLightsTheTilesItsPixelsLight) {
         ASSERT_FALSE(held.node()->view(rect)) << "held as grey values";
         const PixelBuffer pixels = render(held, rect);
         EXPECT_EQ(beauty::litRuns(held, rect), beauty::litRuns(pixels.view(), 1, rect));
+        // Read in place as a held mask, at the photo's size or scaled up, they light the same.
+        const auto* grey = dynamic_cast<const GreySourceNode*>(held.node()->inputs()[1].node());
+        ASSERT_TRUE(grey);
+        EXPECT_EQ(beauty::litBounds(beauty::HeldMask{{}, 1, grey}), litBounds(pixels.view()));
+        for (const double scale : {1.0, 0.45}) {
+            const Rect photo{0, 0, std::ceil(600 / scale), std::ceil(400 / scale)};
+            EXPECT_EQ(beauty::litRuns({beauty::HeldMask{{}, scale, grey}}, photo),
+                      beauty::litRuns(pixels.view(), scale, photo));
+        }
     }
     const Image dark = greyMask(rect, [](int, int) { return 0.0f; });
     EXPECT_TRUE(beauty::litRuns(dark, rect).empty());
