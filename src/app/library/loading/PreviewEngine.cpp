@@ -275,7 +275,8 @@ void PreviewEngine::drainFull() {
     m_fullQueue.async([this] {
         // A request made while the render of the same pictures ran (a refined preview asks again)
         // takes its pictures: rendered anew, a portrait's retouch would run its gigabytes a second
-        // time, beside whatever the editor does next.
+        // time, beside whatever the editor does next. One made after they were handed on renders
+        // anew, however soon.
         std::optional<FullDone> last;
         for (;;) {
             std::optional<PendingFull> job;
@@ -298,11 +299,19 @@ void PreviewEngine::drainFull() {
                 continue;
             }
             last.reset();
-            ExportStop::run(stop, [&] { last = runFull(*job, *stop); });
+            std::optional<FullDone> rendered;
+            ExportStop::run(stop, [&] { rendered = runFull(*job, *stop); });
+            bool askedMeanwhile = false;
             {
                 std::lock_guard lock(m_lock);
                 if (m_fullStop == stop) m_fullStop.reset();
+                askedMeanwhile = m_pendingFull.has_value();
             }
+            if (!rendered) continue;  // a stopped render delivers nothing
+            onMain([completion = job->completion, image = rendered->image, before = rendered->before] {
+                completion(image, before);
+            });
+            if (askedMeanwhile && rendered->image) last = std::move(rendered);
         }
     });
 }
@@ -322,9 +331,7 @@ std::optional<PreviewEngine::FullDone> PreviewEngine::runFull(const PendingFull&
         const Image unedited = m_renderer.crop(m_renderer.display(base, *r.analysis), r.settings.crop);
         if (!stop.isStopped()) before = stripPicture(unedited.cropped(whole));
     }
-    if (stop.isStopped()) return std::nullopt;  // a stopped render delivers nothing
-    onMain([completion = job.completion, image, before] { completion(image, before); });
-    if (!image) return std::nullopt;
+    if (stop.isStopped()) return std::nullopt;
     return FullDone{r, image, before};
 }
 

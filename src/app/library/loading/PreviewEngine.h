@@ -118,7 +118,7 @@ private:
     void drain();
     void runPreview(PendingPreview job, std::uint64_t serial);
     void runDetail(PendingDetail job);
-    // A full render delivered: what it was asked and made.
+    // A full render made: what it was asked and made (no picture when the file was unreadable).
     struct FullDone {
         DetailRequest request;
         Picture image;
@@ -126,6 +126,7 @@ private:
     };
 
     void drainFull();
+    // What the render made, for its caller to hand on; none when it was stopped.
     std::optional<FullDone> runFull(const PendingFull& job, const ExportStop& stop);
     void refineLater(Request request, PreviewCompletion completion, std::uint64_t serial);
     // The file decoded at full resolution as half floats; one file is kept.
