@@ -158,10 +158,12 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
     // A render that goes span by span into the rows costs only the rows of each strip, and the
     // encoder starts sooner on small strips from the top; any other renders the margins of its
     // filters again for every strip. A render of the top row says which (none when it is not).
+    // One that cannot is not planned again for each strip only to decline.
     StripLayout layout = StripLayout::Whole;
+    bool spans = true;
     if (bitmap.encoding) {
         RenderResources resources;
-        const bool spans = renderIntoSink(image, Rect{rect.x, rect.maxY() - 1, rect.width, 1}, rows, resources);
+        spans = renderIntoSink(image, Rect{rect.x, rect.maxY() - 1, rect.width, 1}, rows, resources);
         layout = spans ? StripLayout::GrowingThenShrinking : StripLayout::Shrinking;
     }
     // Made, for the largest strip, at the first the render cannot hand over span by span.
@@ -174,7 +176,7 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
         const double minY = rect.maxY() - top - count;
         const Rect area{rect.x, minY, rect.width, double(count)};
         RenderResources resources;
-        if (!renderIntoSink(image, area, rows, resources)) {
+        if (!spans || !renderIntoSink(image, area, rows, resources)) {
             if (!strip)
                 strip.emplace(
                     Rect{rect.x, 0, rect.width, double(std::min(bitmap.height, exportStripMostRows(bitmap.width)))});

@@ -76,6 +76,15 @@ std::vector<ExportPhotoRef> ExportFixture::photos(int count, const std::string& 
     return made;
 }
 
+std::vector<ExportPhotoRef> ExportFixture::loadedPhotos(int count) {
+    auto made = photos(count);
+    for (const auto& photo : made) {
+        fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
+        host.loaded.insert(photo->photoId());
+    }
+    return made;
+}
+
 bool ExportFixture::waitForCompletions(int count) {
     return test::waitFor([&] { return completions >= count; }, 10000);
 }

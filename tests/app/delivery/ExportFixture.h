@@ -112,6 +112,8 @@ protected:
 
     // Photos with a file name each; nothing is read from disk.
     std::vector<ExportPhotoRef> photos(int count, const std::string& prefix = "IMG_");
+    // Photos as `photos` makes them, each analysed and already loaded by the host.
+    std::vector<ExportPhotoRef> loadedPhotos(int count);
     // Waits until `count` photos in all have completed.
     bool waitForCompletions(int count);
 

@@ -248,11 +248,7 @@ TEST_F(ExportQueueTest, APhotoIsLetGoOnceNoScheduledJobWaitsForIt) {
 // Of the photos loaded ahead, the one that starts next is developed ahead too, at the job's
 // size, each photo once; its render starts from that development. The first photo has none.
 TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsDevelopedAheadAndItsRenderStartsFromIt) {
-    const auto set = photos(4);
-    for (const auto& photo : set) {
-        fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
-        host.loaded.insert(photo->photoId());
-    }
+    const auto set = loadedPhotos(4);
     ExportSettings settings = queue->settings();
     settings.longEdge = 2048;
     queue->setSettings(settings);
@@ -314,11 +310,7 @@ private:
 // is seen waiting until a slot frees, and its pixels and file wait for its start.
 TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsPreparedAheadButMakesItsPixelsOnlyOnceItStarts) {
     host.runsLoadedAhead = true;
-    const auto set = photos(4);
-    for (const auto& photo : set) {
-        fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
-        host.loaded.insert(photo->photoId());
-    }
+    const auto set = loadedPhotos(4);
     AheadRenders held;
     ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
     const auto job = queue.exportPhotos(set, {});
@@ -359,11 +351,7 @@ TEST_F(ExportQueueTest, APhotoPreparedAheadThatIsStoppedCancelledOrPausedMakesNo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto set = photos(3);
-        for (const auto& photo : set) {
-            fake(photo).analysis = std::make_shared<const PhotoAnalysis>();
-            host.loaded.insert(photo->photoId());
-        }
+        const auto set = loadedPhotos(3);
         AheadRenders held;
         ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
         const auto job = queue.exportPhotos(set, {});
