@@ -224,6 +224,10 @@ ExportResult<std::filesystem::path> writeBitmap(ExportBitmap& bitmap, const std:
         const Result<void> encoded = bytes ? metadata.writeInto(*bytes) : tl::unexpected(bytes.error());
         if (!encoded) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, encoded.error().message));
         jpegBytes = std::move(*bytes);
+        // The file needs its bytes alone: the rows go back to the spares now, not after a wait for
+        // the photo's start.
+        bitmap.encoding.reset();
+        bitmap.pixels = UnsetPictureBytes();
     }
     if (mayWrite && !mayWrite()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
     std::error_code ignored;
