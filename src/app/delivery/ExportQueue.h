@@ -29,9 +29,9 @@ class UserDefaults;
 // The export queue: turns export requests into jobs, runs their photos with at most two in
 // flight over all jobs (on "velmora.export", where one photo's pixels are made at a time while
 // the other loads or writes its file), ends each job with its history record and status line,
-// and hands the written files on. The photo that starts next is prepared ahead while two are in
-// flight: it is still seen waiting, and makes its pixels and file only once it starts. Main
-// thread only, but the renders.
+// and hands the written files on. The photo that starts next is made ahead while two are in
+// flight: it is still seen waiting, and writes its file only once it starts. Main thread only,
+// but the renders.
 class ExportQueue : public QObject {
     Q_OBJECT
 
@@ -135,8 +135,8 @@ private:
         bool rendered = false;
     };
 
-    // The photo that starts next, prepared while two are in flight: its load and its development
-    // run ahead of its start; its pixels and file wait for it.
+    // The photo that starts next, made while two are in flight: its load, development, pixels and
+    // encoding run ahead of its start; its file waits for it.
     struct Ahead {
         std::shared_ptr<ExportJob> job;
         std::size_t index = 0;

@@ -203,30 +203,42 @@ ExportResult<ExportBitmap> bitmapOf(const Image& image, const std::filesystem::p
 }
 
 // Encodes the bitmap with the metadata of `metadataFrom` into `to`, through a temporary file that
-// is synced before its rename and its folder after.
+// is synced before its rename and its folder after. No file is made before `mayWrite` (when
+// given) said yes, after a JPEG was encoded.
 ExportResult<std::filesystem::path> writeBitmap(ExportBitmap& bitmap, const std::filesystem::path& to,
                                                 const ExportSettings& settings,
-                                                const std::filesystem::path& metadataFrom, files::FileOps& ops) {
-    std::error_code ignored;
-    std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
+                                                const std::filesystem::path& metadataFrom, files::FileOps& ops,
+                                                const std::function<bool()>& mayWrite = {}) {
     const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap.width, bitmap.height,
                                   settings.colorSpace);
     if (settings.format == ExportSettings::Format::Heic) {
         bitmap.heicExif = metadata.exifBlock();
         bitmap.heicXmp = metadata.xmpPacket();
     }
+    // A JPEG takes its metadata in memory and reaches the file once, not written, read back and
+    // written again.
+    std::optional<std::vector<std::uint8_t>> jpegBytes;
+    if (settings.format == ExportSettings::Format::Jpeg) {
+        auto bytes = jpegFileBytes(bitmap, settings.quality);
+        note("file encoded");
+        const Result<void> encoded = bytes ? metadata.writeInto(*bytes) : tl::unexpected(bytes.error());
+        if (!encoded) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, encoded.error().message));
+        jpegBytes = std::move(*bytes);
+        // The file needs its bytes alone: the rows go back to the spares now, not after a wait for
+        // the photo's start.
+        bitmap.encoding.reset();
+        bitmap.pixels = UnsetPictureBytes();
+    }
+    if (mayWrite && !mayWrite()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
+    std::error_code ignored;
+    std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
     TemporaryOutput temporary(ops, to);
     if (!temporary.valid())
         return tl::unexpected(
             error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
     Result<void> written;
-    if (settings.format == ExportSettings::Format::Jpeg) {
-        // A JPEG takes its metadata in memory and reaches the file once, not written, read back and
-        // written again.
-        auto bytes = jpegFileBytes(bitmap, settings.quality);
-        note("file encoded");
-        written = bytes ? metadata.writeInto(*bytes) : tl::unexpected(bytes.error());
-        if (written) written = writeFileBytes(*bytes, temporary.path());
+    if (jpegBytes) {
+        written = writeFileBytes(*jpegBytes, temporary.path());
     } else {
         written = writeExportBitmap(bitmap, settings.format, settings.quality, temporary.path());
         note("file encoded");
@@ -324,10 +336,6 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (!prepared) return tl::unexpected(prepared.error());
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
     const auto preparedAt = Clock::now();
-    if (request.startAfter.valid()) {
-        request.startAfter.wait();
-        if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
-    }
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
     // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'
@@ -339,7 +347,17 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (turn) turn.unlock();
     if (!bitmap) return tl::unexpected(bitmap.error());
     const auto writeStart = Clock::now();
-    auto written = writeBitmap(*bitmap, request.destination, request.settings, request.source, *request.fileOps);
+    // A photo made ahead of its start writes its file only once it started: its wait counts as waited.
+    Clock::duration startWait{};
+    const auto started = [&] {
+        if (!request.startAfter.valid()) return true;
+        const auto waitStart = Clock::now();
+        request.startAfter.wait();
+        startWait = Clock::now() - waitStart;
+        return !stopped();
+    };
+    auto written =
+        writeBitmap(*bitmap, request.destination, request.settings, request.source, *request.fileOps, started);
     if (!written) return written;
     const auto end = Clock::now();
     const auto memory = memoryFootprint().value_or(MemoryFootprint{});
@@ -349,8 +367,9 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
         "export timing %s %d×%d: decoded %lld ms · waited %lld ms · pixels %lld ms · file %lld ms · total %lld "
         "ms · memory %lld MB, peak %lld MB",
         name.c_str(), bitmap->width, bitmap->height, milliseconds(preparedAt - start),
-        milliseconds(turnStart - preparedAt), milliseconds(writeStart - turnStart), milliseconds(end - writeStart),
-        milliseconds(end - start), (long long)(memory.current >> 20), (long long)(memory.peak >> 20));
+        milliseconds(turnStart - preparedAt + startWait), milliseconds(writeStart - turnStart),
+        milliseconds(end - writeStart - startWait), milliseconds(end - start), (long long)(memory.current >> 20),
+        (long long)(memory.peak >> 20));
     Log::info(kLogCategory, line);
     return request.destination;
 }

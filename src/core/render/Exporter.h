@@ -83,9 +83,9 @@ struct Request {
     // Exports that share a turn decode and render one at a time (each of those takes every core);
     // one encodes and writes its file while the next renders. None: no turn is waited for.
     std::shared_ptr<std::mutex> pixelTurn;
-    // When valid, the pixels are made and the file written once it is ready (the source is decoded
-    // and the analysis made before), and not at all when the export was stopped by then: a queue's
-    // photo prepared ahead of its start.
+    // When valid, the file is written once it is ready (the source is decoded, the analysis made and
+    // the pixels made and encoded before), and not at all when the export was stopped by then: a
+    // queue's photo made ahead of its start.
     std::shared_future<void> startAfter;
     files::FileOps* fileOps = &files::FileOps::posix();  // the file's sync and rename; never null
 };

@@ -259,20 +259,22 @@ TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsDevelopedAheadAndItsRenderStarts
     EXPECT_THAT(renderedFromDevelopment, UnorderedElementsAre("IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"));
 }
 
-// A renderer for the photo prepared ahead of its start: IMG_0 and IMG_1 stay in flight until
-// released; a photo whose pixels must wait for its start waits when handed over, and makes nothing
-// when it was stopped by then, as the exporter does.
+// A renderer for the photo made ahead of its start: IMG_0 and IMG_1 stay in flight until
+// released; a photo whose file must wait for its start makes its pixels when handed over, then
+// waits, and writes nothing when it was stopped by then, as the exporter does.
 class AheadRenders {
 public:
     Exporter::ExportResult<std::filesystem::path> operator()(const Exporter::Request& request) {
         const std::string name = request.source.filename().string();
         note(m_handed, name);
-        if (request.startAfter.valid()) request.startAfter.wait();
         if (request.stop->isStopped())
             return tl::unexpected(Exporter::ExportError{Exporter::ExportError::Kind::Stopped, request.destination});
         { std::lock_guard turn(*request.pixelTurn); }
         note(m_pixelsMade, name);
         if (name == "IMG_0.JPG" || name == "IMG_1.JPG") release(name).wait();
+        if (request.startAfter.valid()) request.startAfter.wait();
+        if (request.stop->isStopped())
+            return tl::unexpected(Exporter::ExportError{Exporter::ExportError::Kind::Stopped, request.destination});
         note(m_written, request.destination.filename().string());
         return request.destination;
     }
@@ -306,9 +308,9 @@ private:
     std::multiset<std::string> m_handed, m_pixelsMade, m_written;
 };
 
-// While two photos are in flight, the one that starts next is loaded and handed to its render; it
-// is seen waiting until a slot frees, and its pixels and file wait for its start.
-TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsPreparedAheadButMakesItsPixelsOnlyOnceItStarts) {
+// While two photos are in flight, the one that starts next is loaded, handed to its render and
+// makes its pixels; it is seen waiting until a slot frees, and its file waits for its start.
+TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsMadeAheadButWritesItsFileOnlyOnceItStarts) {
     host.runsLoadedAhead = true;
     const auto set = loadedPhotos(4);
     AheadRenders held;
@@ -320,10 +322,10 @@ TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsPreparedAheadButMakesItsPixelsOn
         for (std::size_t i = 0; i < job->size(); ++i) running += job->state(i) == State::Running;
         mostRunning = std::max(mostRunning, running);
     });
-    ASSERT_TRUE(test::waitFor([&] { return held.handed("IMG_2.JPG"); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return held.pixelsMade("IMG_2.JPG"); }, 20000));
     EXPECT_EQ(job->state(2), State::Waiting);
     EXPECT_EQ(inFlight(queue), 2);
-    EXPECT_FALSE(held.pixelsMade("IMG_2.JPG")) << "made before its start";
+    EXPECT_FALSE(held.written().contains("IMG_2_edit.jpg")) << "written before its start";
 
     held.letGo("IMG_0.JPG");
     ASSERT_TRUE(test::waitFor([&] { return job->state(2) == State::Done; }, 20000));
@@ -336,9 +338,9 @@ TEST_F(ExportQueueTest, ThePhotoThatStartsNextIsPreparedAheadButMakesItsPixelsOn
     EXPECT_TRUE(job->took().contains(2));
 }
 
-// The photo prepared ahead is given up when it is no longer the next to start: a stopped or
-// cancelled one makes nothing; a paused one starts again when resumed, into the same file.
-TEST_F(ExportQueueTest, APhotoPreparedAheadThatIsStoppedCancelledOrPausedMakesNothingAhead) {
+// The photo made ahead is given up when it is no longer the next to start: a stopped or
+// cancelled one writes nothing; a paused one starts again when resumed, into the same file.
+TEST_F(ExportQueueTest, APhotoMadeAheadThatIsStoppedCancelledOrPausedWritesNothingAhead) {
     host.runsLoadedAhead = true;
     const struct {
         const char* name;
@@ -362,7 +364,7 @@ TEST_F(ExportQueueTest, APhotoPreparedAheadThatIsStoppedCancelledOrPausedMakesNo
         ASSERT_TRUE(test::waitFor([&] { return job->state(0) == State::Done && job->state(1) == State::Done; }, 20000));
         EXPECT_EQ(job->state(2), c.after);
         EXPECT_EQ(inFlight(queue), 0);
-        EXPECT_FALSE(held.pixelsMade("IMG_2.JPG"));
+        EXPECT_FALSE(held.written().contains("IMG_2_edit.jpg"));
         if (c.after != State::Waiting) continue;
         queue.resume(*job);
         ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));

@@ -708,5 +708,49 @@ TEST_F(ExporterTest, ExportsThatShareATurnRenderOneAtATime) {
     turn->unlock();
 }
 
+// A photo made ahead of its start makes its pixels (the turn is given back after them) before it
+// started, but no file, temporary or not: once it starts it writes the bytes of one made at once;
+// stopped before its start, it writes nothing.
+TEST_F(ExporterTest, AnExportMadeAheadWritesItsFileOnlyOnceItStarted) {
+    const fs::path source = cameraJpeg("ahead.JPG", 60, 40, 1);
+    const auto alone = Exporter::exportPhoto(request(source, "alone.jpg"));
+    ASSERT_TRUE(alone);
+    const auto aloneBytes = files::read(*alone);
+    for (const bool stoppedFirst : {false, true}) {
+        SCOPED_TRACE(stoppedFirst ? "stopped before its start" : "started");
+        Exporter::Request ahead = request(source, stoppedFirst ? "stopped.jpg" : "ahead.jpg");
+        ahead.pixelTurn = std::make_shared<std::mutex>();
+        ahead.stop = std::make_shared<ExportStop>();
+        std::promise<void> start, rendering;
+        ahead.startAfter = start.get_future().share();
+        auto done = std::async(std::launch::async, [&] {
+            return Exporter::exportPhoto(ahead, [&](const Image& scaled, const Exporter::RenderInputs& inputs) {
+                rendering.set_value();
+                return Exporter::pipelineRender()(scaled, inputs);
+            });
+        });
+        if (rendering.get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            start.set_value();
+            FAIL() << "no pixels before its start";
+        }
+        { std::lock_guard pixelsMade(*ahead.pixelTurn); }
+        EXPECT_FALSE(fs::exists(ahead.destination));
+        if (fs::exists(ahead.destination.parent_path()))
+            EXPECT_TRUE(hiddenFiles(ahead.destination.parent_path()).empty());
+        if (stoppedFirst) ahead.stop->stop();
+        start.set_value();
+        const auto written = done.get();
+        if (stoppedFirst) {
+            ASSERT_FALSE(written);
+            EXPECT_EQ(written.error().kind, ExportError::Kind::Stopped);
+            EXPECT_FALSE(fs::exists(ahead.destination));
+            EXPECT_TRUE(hiddenFiles(ahead.destination.parent_path()).empty());
+        } else {
+            ASSERT_TRUE(written) << written.error().detail;
+            EXPECT_TRUE(files::read(*written) == aloneBytes);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora
