@@ -1,18 +1,12 @@
 #include "io/JpegRows.h"
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
-#include <cstddef>
-#include <cstdio>
-// After jpeglib.h: its macros name libjpeg's structures.
-#include <jerror.h>
+#include "io/JpegBands.h"
+
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <csetjmp>
-#include <cstdlib>
 #include <mutex>
-#include <new>
 #include <string>
 #include <thread>
 
@@ -20,155 +14,108 @@ namespace velmora::jpeg {
 
 namespace {
 
-// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
-// the encoder's setjmp with the library's message.
-struct ErrorManager {
-    jpeg_error_mgr library{};
-    std::jmp_buf jump{};
-    char message[JMSG_LENGTH_MAX] = {};
-};
-
-void exitWithMessage(j_common_ptr info) {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    info->err->format_message(info, manager->message);
-    std::longjmp(manager->jump, 1);
+// A band of about 256 K pixels: its blocks (0.75 MB, 1.5 MB with full chroma) are kept by the
+// spares, and its compressor's set-up is a small part of its work. A smaller picture is cut finer,
+// into 16 bands, down to 64 K pixels, so that it still gives several cores some.
+int bandRowsFor(const CompressionSettings& settings) {
+    const double pixels = double(settings.width) * settings.height;
+    const double bandPixels = std::clamp(pixels / 16, 65536.0, 262144.0);
+    const int unit = mcuRows(settings.chroma);
+    const int rows = std::max(1, int(bandPixels / settings.width / unit + 0.5)) * unit;
+    // A picture of one band is encoded whole at the end: it is small, and fast to encode.
+    return rows < settings.height ? rows : 0;
 }
-
-void silently(j_common_ptr) {}
-
-// The encoded bytes straight into the vector that is handed on, sized from an estimate: libjpeg's
-// memory destination starts at 4 KB and moves into a fresh block of twice the size each time it
-// fills, and its bytes are then copied once more into a vector, each copy on pages faulted in anew.
-struct VectorDestination {
-    jpeg_destination_mgr manager{};  // first: libjpeg sees only this
-    std::vector<std::uint8_t> bytes;
-
-    // About 3 bits a pixel, what a photo takes at the export's usual qualities, and the headers: a
-    // photo that takes more grows the vector by half, once or twice.
-    static std::size_t expectedBytes(int width, int height) {
-        constexpr std::size_t kHeaders = std::size_t(64) << 10;
-        return std::size_t(width) * std::size_t(height) * 3 / 8 + kHeaders;
-    }
-
-    // False when there is no memory for the expected bytes.
-    bool attach(j_compress_ptr info, std::size_t expected) {
-        try {
-            bytes.resize(expected);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        manager.init_destination = [](j_compress_ptr) {};
-        manager.empty_output_buffer = grow;
-        manager.term_destination = [](j_compress_ptr info) {
-            auto* self = reinterpret_cast<VectorDestination*>(info->dest);
-            self->bytes.resize(self->bytes.size() - self->manager.free_in_buffer);
-        };
-        manager.next_output_byte = bytes.data();
-        manager.free_in_buffer = bytes.size();
-        info->dest = &manager;
-        return true;
-    }
-
-    // The vector is full: libjpeg goes on writing where it ended.
-    static boolean grow(j_compress_ptr info) {
-        auto* self = reinterpret_cast<VectorDestination*>(info->dest);
-        const std::size_t used = self->bytes.size();
-        bool grown = true;
-        try {
-            self->bytes.resize(used + used / 2 + 1);
-        } catch (const std::bad_alloc&) {
-            grown = false;
-        }
-        // Outside the handler: the error jumps back to the encoder, past no live exception.
-        if (!grown) ERREXIT(info, JERR_OUT_OF_MEMORY);
-        self->manager.next_output_byte = self->bytes.data() + used;
-        self->manager.free_in_buffer = self->bytes.size() - used;
-        return TRUE;
-    }
-};
 
 }  // namespace
 
-struct RowEncoder::State {
+struct RowEncoder::State final : BandSource {
     const std::uint8_t* rgb = nullptr;
-    int width = 0, height = 0, rowBytes = 0, quality = 0;
-    ChromaSubsampling chroma = ChromaSubsampling::Half;
+    int rowBytes = 0;
+    CompressionSettings settings;
+    int bandRows = 0;  // 0: the picture is encoded whole by finish()
+
+    enum class Stage { Waiting, Made, Failed };
+    struct Band {
+        Stage stage = Stage::Waiting;
+        BandBlocks blocks;
+    };
 
     std::mutex lock;
     std::condition_variable changed;
     int ready = 0;          // rows handed over
     bool closed = false;    // no more rows come: finish() was called
     bool stopping = false;  // the encoder goes away unfinished
+    std::vector<Band> bands;
+    int scheduled = 0;  // bands handed to the pool, in order
+    int coded = 0;      // bands whose blocks the writer has read
     std::optional<Result<std::vector<std::uint8_t>>> result;
-    std::thread worker;
+    // The bands run on the pool of the thread that hands the rows over (an export's arena); the
+    // writer, which waits for them in order, on a thread of its own.
+    tbb::task_group making;
+    std::thread writer;
 
-    // How many rows from `next` on may be encoded now, once there are any; 0 when no more will
-    // come, -1 when the encoder is going away.
-    int waitForRows(int next) {
-        std::unique_lock guard(lock);
-        changed.wait(guard, [&] { return ready > next || closed || stopping; });
-        return stopping ? -1 : ready - next;
+    int bandCount() const { return int(bands.size()); }
+    int bandEnd(int band) const { return std::min(settings.height, (band + 1) * bandRows); }
+
+    void start() {
+        bands.resize(std::size_t((settings.height + bandRows - 1) / bandRows));
+        for (int b = 0; b < bandCount(); ++b) {
+            bands[std::size_t(b)].blocks.firstRow = b * bandRows;
+            bands[std::size_t(b)].blocks.rows = bandEnd(b) - b * bandRows;
+        }
+        writer = std::thread([this] { write(); });
     }
 
-    // libjpeg's state, outside the frame that calls setjmp: what changes between it and a jump
-    // back keeps its value.
-    struct Compression {
-        jpeg_compress_struct info{};
-        ErrorManager errors;
-        VectorDestination destination;
-        ~Compression() { jpeg_destroy_compress(&info); }
-    };
+    // Hands the bands whose rows are all ready to the pool.
+    void schedule() {
+        int first = 0, end = 0;
+        {
+            std::lock_guard guard(lock);
+            first = end = scheduled;
+            while (!stopping && end < bandCount() && bandEnd(end) <= ready) ++end;
+            scheduled = end;
+        }
+        for (int b = first; b < end; ++b) making.run([this, b] { make(b); });
+    }
 
-    // tjCompress2's settings for packed RGB with the accurate DCT, made through libjpeg's own
-    // interface, which takes rows in parts: the same encoder, so the same bytes.
-    void encode() {
-        const auto compression = std::make_unique<Compression>();
-        jpeg_compress_struct& info = compression->info;
-        ErrorManager& errors = compression->errors;
-        info.err = jpeg_std_error(&errors.library);
-        errors.library.error_exit = exitWithMessage;
-        errors.library.output_message = silently;
-        if (setjmp(errors.jump)) {
-            finishWith(failure(std::string("JPEG encode failed: ") + errors.message));
-            return;
+    void make(int b) {
+        Band& band = bands[std::size_t(b)];
+        bool made = false;
+        {
+            std::lock_guard guard(lock);
+            if (stopping) band.stage = Stage::Failed;
         }
-        jpeg_create_compress(&info);
-        if (!compression->destination.attach(&info, VectorDestination::expectedBytes(width, height))) {
-            finishWith(failure("JPEG encode failed: out of memory"));
-            return;
-        }
-        info.image_width = JDIMENSION(width);
-        info.image_height = JDIMENSION(height);
-        info.input_components = 3;
-        info.in_color_space = JCS_EXT_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
-        info.dct_method = JDCT_ISLOW;
-        jpeg_set_colorspace(&info, JCS_YCbCr);
-        const int luma = chroma == ChromaSubsampling::Full ? 1 : 2;
-        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = luma;
-        for (int c = 1; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-        jpeg_start_compress(&info, TRUE);
-        JSAMPROW rows[64];
-        while (info.next_scanline < info.image_height) {
-            const int next = int(info.next_scanline);
-            const int available = std::min(waitForRows(next), int(std::size(rows)));
-            if (available <= 0) {
-                finishWith(failure(available < 0 ? "JPEG encode stopped" : "JPEG encode: rows missing"));
-                return;
+        if (band.stage == Stage::Waiting) {
+            try {
+                made = !quantiseBand(rgb, rowBytes, settings, band.blocks);
+            } catch (...) {
+                // Told as a failed band: finish() encodes the whole picture again.
             }
-            for (int i = 0; i < available; ++i)
-                rows[i] = const_cast<JSAMPROW>(rgb + std::size_t(next + i) * std::size_t(rowBytes));
-            jpeg_write_scanlines(&info, rows, JDIMENSION(available));
         }
-        jpeg_finish_compress(&info);
-        finishWith(std::move(compression->destination.bytes));
+        {
+            std::lock_guard guard(lock);
+            band.stage = made ? Stage::Made : Stage::Failed;
+            if (!made) band.blocks.memory = {};
+        }
+        changed.notify_all();
     }
 
-    void finishWith(Result<std::vector<std::uint8_t>> outcome) {
+    const BandBlocks* bandAt(int row) override {
+        const int b = row / bandRows;
+        std::unique_lock guard(lock);
+        for (; coded < b; ++coded) bands[std::size_t(coded)].blocks.memory = {};
+        changed.wait(guard, [&] {
+            return bands[std::size_t(b)].stage != Stage::Waiting || stopping || (closed && b >= scheduled);
+        });
+        const Band& band = bands[std::size_t(b)];
+        return band.stage == Stage::Made && !stopping ? &band.blocks : nullptr;
+    }
+
+    void write() {
+        auto bytes = writeBands(settings, *this);
         std::lock_guard guard(lock);
-        result = std::move(outcome);
-        changed.notify_all();
+        for (; coded < bandCount(); ++coded) bands[std::size_t(coded)].blocks.memory = {};
+        result = std::move(bytes);
     }
 };
 
@@ -177,16 +124,14 @@ RowEncoder::RowEncoder(const std::uint8_t* rgb, int width, int height, int rowBy
     : m_state(std::make_unique<State>()) {
     State& s = *m_state;
     s.rgb = rgb;
-    s.width = width;
-    s.height = height;
     s.rowBytes = rowBytes;
-    s.quality = quality;
-    s.chroma = chroma.value_or(chromaSubsampling(quality));
+    s.settings = {width, height, quality, chroma.value_or(chromaSubsampling(quality))};
     if (!rgb || width < 1 || height < 1 || rowBytes < width * 3) {
-        m_state->result = failure("Cannot encode an empty picture");
+        s.result = failure("Cannot encode an empty picture");
         return;
     }
-    m_state->worker = std::thread([state = m_state.get()] { state->encode(); });
+    s.bandRows = bandRowsFor(s.settings);
+    if (s.bandRows > 0) s.start();
 }
 
 RowEncoder::~RowEncoder() {
@@ -195,26 +140,34 @@ RowEncoder::~RowEncoder() {
         m_state->stopping = true;
     }
     m_state->changed.notify_all();
-    if (m_state->worker.joinable()) m_state->worker.join();
+    m_state->making.cancel();
+    m_state->making.wait();
+    if (m_state->writer.joinable()) m_state->writer.join();
 }
 
 void RowEncoder::rowsReady(int rows) {
     {
         std::lock_guard guard(m_state->lock);
-        m_state->ready = std::clamp(rows, m_state->ready, m_state->height);
+        m_state->ready = std::clamp(rows, m_state->ready, m_state->settings.height);
     }
-    m_state->changed.notify_all();
+    if (m_state->bandRows > 0) m_state->schedule();
 }
 
 Result<std::vector<std::uint8_t>> RowEncoder::finish() {
+    State& s = *m_state;
     {
-        std::lock_guard guard(m_state->lock);
-        m_state->closed = true;
+        std::lock_guard guard(s.lock);
+        s.closed = true;
     }
-    m_state->changed.notify_all();
-    if (m_state->worker.joinable()) m_state->worker.join();
-    std::lock_guard guard(m_state->lock);
-    return m_state->result.value_or(failure("JPEG encode did not run"));
+    s.changed.notify_all();
+    // What is left of the bands runs here too, so a pool of one thread finishes them.
+    s.making.wait();
+    if (s.writer.joinable()) s.writer.join();
+    std::lock_guard guard(s.lock);
+    if (s.result && (*s.result || s.bandRows == 0)) return std::move(*s.result);
+    if (s.ready < s.settings.height) return failure("JPEG encode: rows missing");
+    // Small, or a band or the writer failed: the whole picture at once, the same bytes.
+    return encodeRows(s.rgb, s.settings.width, s.settings.height, s.rowBytes, s.settings.quality, s.settings.chroma);
 }
 
 }  // namespace velmora::jpeg
