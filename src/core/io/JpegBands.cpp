@@ -1,9 +1,9 @@
 #include "io/JpegBands.h"
 
-// libjpeg's internal interface: its stages are called one by one here.
-#include <jpegint.h>
+#include "util/SpareMemory.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -33,12 +33,38 @@ struct DiscardDestination {
     }
 };
 
+// A band's quantised blocks: for each component, block rows of blocksPerRow blocks, top first.
+struct BandBlocks {
+    spares::Lent memory;
+    std::array<JBLOCKROW, 3> planes{};
+    std::array<std::size_t, 3> blocksPerRow{};
+
+    // False when there is no memory for them.
+    bool allocate(const jpeg_compress_struct& info) {
+        std::size_t blocks = 0;
+        std::array<std::size_t, 3> starts{};
+        for (int c = 0; c < 3; ++c) {
+            const jpeg_component_info& component = info.comp_info[c];
+            starts[c] = blocks;
+            blocksPerRow[c] = component.width_in_blocks;
+            blocks += blocksPerRow[c] * std::size_t(info.total_iMCU_rows) * std::size_t(component.v_samp_factor);
+        }
+        try {
+            memory = spares::Lent(spares::takeOrAllocate(blocks * sizeof(JBLOCK)));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (int c = 0; c < 3; ++c) planes[c] = memory.as<JBLOCK>() + starts[c];
+        return true;
+    }
+};
+
 // Takes the place of the band compressor's coefficient stage: each MCU row's samples, colour
 // converted, downsampled and expanded at the edges by the stages before, go through the forward
 // DCT into the band's blocks instead of on to the entropy coder.
 struct BlockCapture {
     jpeg_c_coef_controller controller{};  // first: libjpeg sees only this
-    BandBlocks* band = nullptr;
+    BandBlocks* blocks = nullptr;
     JDIMENSION mcuRow = 0;
 
     static boolean captureRow(j_compress_ptr info, JSAMPIMAGE input) {
@@ -46,12 +72,12 @@ struct BlockCapture {
         const bool last = self->mcuRow + 1 == info->total_iMCU_rows;
         for (int c = 0; c < info->num_components; ++c) {
             jpeg_component_info* component = &info->comp_info[c];
-            // Block rows below the picture's last are made up by the writer, as by the library.
+            // Block rows below the picture's last are made up when the MCUs are coded.
             const int blockRows = last ? component->last_row_height : component->v_samp_factor;
             for (int y = 0; y < blockRows; ++y) {
                 const std::size_t row = std::size_t(self->mcuRow) * std::size_t(component->v_samp_factor) + y;
                 info->fdct->forward_DCT(info, component, input[c],
-                                        self->band->planes[c] + row * self->band->blocksPerRow[c],
+                                        self->blocks->planes[c] + row * self->blocks->blocksPerRow[c],
                                         JDIMENSION(y * DCTSIZE), 0, component->width_in_blocks);
             }
         }
@@ -60,74 +86,129 @@ struct BlockCapture {
     }
 };
 
+// The blocks of one MCU in the order they are coded, with the library's dummy blocks past the
+// right and bottom edges (no AC, the DC of the block before); how many.
+int gatherMcu(const jpeg_compress_struct& info, const BandBlocks& blocks, JDIMENSION mcuRow, JDIMENSION column,
+              JBLOCKROW* mcu, int* componentOf, JBLOCK* dummies) {
+    const bool lastRow = mcuRow + 1 == info.total_iMCU_rows;
+    const bool lastColumn = column + 1 == info.MCUs_per_row;
+    int n = 0;
+    for (int s = 0; s < info.comps_in_scan; ++s) {
+        const jpeg_component_info* component = info.cur_comp_info[s];
+        const int c = component->component_index;
+        const int count = lastColumn ? component->last_col_width : component->MCU_width;
+        for (int y = 0; y < component->MCU_height; ++y) {
+            int x = 0;
+            if (!lastRow || y < component->last_row_height) {
+                JBLOCKROW row =
+                    blocks.planes[c] +
+                    (std::size_t(mcuRow) * std::size_t(component->v_samp_factor) + y) * blocks.blocksPerRow[c] +
+                    std::size_t(column) * std::size_t(component->MCU_width);
+                for (; x < count; ++x, ++n) {
+                    mcu[n] = row + x;
+                    componentOf[n] = c;
+                }
+            }
+            for (; x < component->MCU_width; ++x, ++n) {
+                mcu[n] = &dummies[n];
+                mcu[n][0][0] = mcu[n - 1][0][0];
+                componentOf[n] = c;
+            }
+        }
+    }
+    return n;
+}
+
+struct ComponentCodes {
+    std::array<HuffmanCodes, 3> dc, ac;
+
+    explicit ComponentCodes(const jpeg_compress_struct& info) {
+        for (int c = 0; c < 3; ++c) {
+            dc[c] = HuffmanCodes::from(*info.dc_huff_tbl_ptrs[info.comp_info[c].dc_tbl_no]);
+            ac[c] = HuffmanCodes::from(*info.ac_huff_tbl_ptrs[info.comp_info[c].ac_tbl_no]);
+        }
+    }
+};
+
+// Codes the band's MCUs after its first into `band.rest`; false when a block cannot be coded.
+bool codeMcus(const jpeg_compress_struct& info, const BandBlocks& blocks, CodedBand& band) {
+    const ComponentCodes codes(info);
+    JBLOCK dummies[C_MAX_BLOCKS_IN_MCU] = {};
+    JBLOCKROW mcu[C_MAX_BLOCKS_IN_MCU];
+    int componentOf[C_MAX_BLOCKS_IN_MCU];
+    std::array<int, 3>& lastDc = band.lastDc;
+    // About 3 bits a pixel, as a photo takes at the export's usual qualities.
+    band.rest = BitString(std::size_t(info.image_width) * info.image_height * 3 / 8);
+    for (JDIMENSION row = 0; row < info.total_iMCU_rows; ++row)
+        for (JDIMENSION column = 0; column < info.MCUs_per_row; ++column) {
+            const int n = gatherMcu(info, blocks, row, column, mcu, componentOf, dummies);
+            if (row == 0 && column == 0) {
+                band.firstMcuBlocks = n;
+                for (int i = 0; i < n; ++i) {
+                    std::memcpy(band.firstMcu[i], mcu[i], sizeof(JBLOCK));
+                    band.componentOf[i] = componentOf[i];
+                    lastDc[componentOf[i]] = mcu[i][0][0];
+                }
+                continue;
+            }
+            for (int i = 0; i < n; ++i) {
+                const int c = componentOf[i];
+                if (!codeBlock(band.rest, *mcu[i], lastDc[c], codes.dc[c], codes.ac[c])) return false;
+            }
+        }
+    band.rest.close();
+    return true;
+}
+
 struct BandCompression {
     jpeg_compress_struct info{};
     ErrorManager errors;
     DiscardDestination destination;
     BlockCapture capture;
+    BandBlocks blocks;
     ~BandCompression() { jpeg_destroy_compress(&info); }
 };
 
-// The blocks' memory, laid out component after component; false when there is none.
-bool allocateBlocks(const jpeg_compress_struct& info, BandBlocks& band) {
-    std::size_t blocks = 0;
-    std::array<std::size_t, 3> starts{};
-    for (int c = 0; c < 3; ++c) {
-        const jpeg_component_info& component = info.comp_info[c];
-        starts[c] = blocks;
-        band.blocksPerRow[c] = component.width_in_blocks;
-        blocks += band.blocksPerRow[c] * std::size_t(info.total_iMCU_rows) * std::size_t(component.v_samp_factor);
+// The scan's bytes from the bands, in order; false when a band is missing or cannot be coded.
+bool joinBands(const jpeg_compress_struct& info, BandSource& source, ScanBytes& scan) {
+    const ComponentCodes codes(info);
+    std::array<int, 3> lastDc{};
+    for (int b = 0; b < source.bandCount(); ++b) {
+        const CodedBand* band = source.band(b);
+        if (!band) return false;
+        BitString first(64);
+        for (int i = 0; i < band->firstMcuBlocks; ++i) {
+            const int c = band->componentOf[i];
+            if (!codeBlock(first, band->firstMcu[i], lastDc[c], codes.dc[c], codes.ac[c])) return false;
+        }
+        first.close();
+        scan.append(first);
+        scan.append(band->rest);
+        lastDc = band->lastDc;
     }
-    try {
-        band.memory = spares::Lent(spares::takeOrAllocate(blocks * sizeof(JBLOCK)));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    for (int c = 0; c < 3; ++c) band.planes[c] = band.memory.as<JBLOCK>() + starts[c];
+    scan.finish();
     return true;
 }
 
-// Takes the place of the writer's coefficient stage: each MCU row's blocks come from its band, with
-// the library's dummy blocks past the right and bottom edges (no AC, the DC of the block before).
-struct BandCoder {
+// Takes the place of the writer's coefficient stage: at the first MCU row, after the headers, the
+// scan's bytes, joined before; nothing at the others.
+struct ScanCopy {
     jpeg_c_coef_controller controller{};  // first: libjpeg sees only this
-    BandSource* source = nullptr;
-    int rowsPerMcuRow = 0;
-    JDIMENSION mcuRow = 0;
-    JBLOCK dummies[C_MAX_BLOCKS_IN_MCU] = {};
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
 
-    static boolean codeRow(j_compress_ptr info, JSAMPIMAGE) {
-        auto* self = reinterpret_cast<BandCoder*>(info->coef);
-        const BandBlocks* band = self->source->bandAt(int(self->mcuRow) * self->rowsPerMcuRow);
-        // libjpeg cannot suspend here, so this ends the encoding with an error.
-        if (!band) return FALSE;
-        const std::size_t local = self->mcuRow - JDIMENSION(band->firstRow / self->rowsPerMcuRow);
-        const bool lastRow = self->mcuRow + 1 == info->total_iMCU_rows;
-        JBLOCKROW mcu[C_MAX_BLOCKS_IN_MCU];
-        for (JDIMENSION column = 0; column < info->MCUs_per_row; ++column) {
-            const bool lastColumn = column + 1 == info->MCUs_per_row;
-            int n = 0;
-            for (int s = 0; s < info->comps_in_scan; ++s) {
-                const jpeg_component_info* component = info->cur_comp_info[s];
-                const int c = component->component_index;
-                const int count = lastColumn ? component->last_col_width : component->MCU_width;
-                for (int y = 0; y < component->MCU_height; ++y) {
-                    int x = 0;
-                    if (!lastRow || y < component->last_row_height) {
-                        JBLOCKROW blocks = band->planes[c] +
-                                           (local * std::size_t(component->v_samp_factor) + y) * band->blocksPerRow[c] +
-                                           std::size_t(column) * std::size_t(component->MCU_width);
-                        for (; x < count; ++x) mcu[n++] = blocks + x;
-                    }
-                    for (; x < component->MCU_width; ++x, ++n) {
-                        mcu[n] = &self->dummies[n];
-                        mcu[n][0][0] = mcu[n - 1][0][0];
-                    }
-                }
-            }
-            if (!info->entropy->encode_mcu(info, mcu)) return FALSE;
+    static boolean copy(j_compress_ptr info, JSAMPIMAGE) {
+        auto* self = reinterpret_cast<ScanCopy*>(info->coef);
+        jpeg_destination_mgr& destination = *info->dest;
+        for (std::size_t at = 0; at < self->size;) {
+            if (destination.free_in_buffer == 0 && !destination.empty_output_buffer(info)) return FALSE;
+            const std::size_t count = std::min(destination.free_in_buffer, self->size - at);
+            std::memcpy(destination.next_output_byte, self->bytes + at, count);
+            destination.next_output_byte += count;
+            destination.free_in_buffer -= count;
+            at += count;
         }
-        ++self->mcuRow;
+        self->size = 0;
         return TRUE;
     }
 };
@@ -136,14 +217,15 @@ struct WriterCompression {
     jpeg_compress_struct info{};
     ErrorManager errors;
     VectorDestination destination;
-    BandCoder coder;
+    std::optional<ScanBytes> scan;
+    ScanCopy copy;
     ~WriterCompression() { jpeg_destroy_compress(&info); }
 };
 
 }  // namespace
 
-std::optional<std::string> quantiseBand(const std::uint8_t* rgb, int rowBytes, const CompressionSettings& settings,
-                                        BandBlocks& band) {
+std::optional<std::string> codeBand(const std::uint8_t* rgb, int rowBytes, const CompressionSettings& settings,
+                                    CodedBand& band) {
     // libjpeg's state, outside the frame that calls setjmp: what changes between it and a jump
     // back keeps its value.
     const auto compression = std::make_unique<BandCompression>();
@@ -154,8 +236,9 @@ std::optional<std::string> quantiseBand(const std::uint8_t* rgb, int rowBytes, c
     compression->destination.attach(&info);
     configure(info, settings, band.rows);
     jpeg_start_compress(&info, TRUE);
-    if (info.num_components != 3 || !allocateBlocks(info, band)) return std::string("out of memory");
-    compression->capture.band = &band;
+    if (info.num_components != 3 || info.comps_in_scan != 3 || !compression->blocks.allocate(info))
+        return std::string("out of memory");
+    compression->capture.blocks = &compression->blocks;
     compression->capture.controller.start_pass = [](j_compress_ptr, J_BUF_MODE) {};
     compression->capture.controller.compress_data = BlockCapture::captureRow;
     info.coef = &compression->capture.controller;
@@ -167,8 +250,8 @@ std::optional<std::string> quantiseBand(const std::uint8_t* rgb, int rowBytes, c
             rows[i] = const_cast<JSAMPROW>(rgb + std::size_t(band.firstRow + next + i) * std::size_t(rowBytes));
         jpeg_write_scanlines(&info, rows, JDIMENSION(count));
     }
-    // Every MCU row is made once the last row is in; the rest of the compression is not wanted.
-    jpeg_abort_compress(&info);
+    // Every MCU row is made once the last row is in.
+    if (!codeMcus(info, compression->blocks, band)) return std::string("a coefficient out of range");
     return std::nullopt;
 }
 
@@ -179,19 +262,19 @@ Result<std::vector<std::uint8_t>> writeBands(const CompressionSettings& settings
     if (setjmp(compression->errors.jump))
         return failure(std::string("JPEG encode failed: ") + compression->errors.message);
     jpeg_create_compress(&info);
-    if (!compression->destination.attach(&info,
-                                         VectorDestination::expectedBytes(settings.width, settings.height)))
-        return failure("JPEG encode failed: out of memory");
+    const std::size_t expected = VectorDestination::expectedBytes(settings.width, settings.height);
+    if (!compression->destination.attach(&info, expected)) return failure("JPEG encode failed: out of memory");
     configure(info, settings, settings.height);
     // The coefficient stage that would read these is replaced before it runs.
     jvirt_barray_ptr unused[MAX_COMPONENTS] = {};
     jpeg_write_coefficients(&info, unused);
-    BandCoder& coder = compression->coder;
-    coder.source = &source;
-    coder.rowsPerMcuRow = mcuRows(settings.chroma);
-    coder.controller.start_pass = [](j_compress_ptr, J_BUF_MODE) {};
-    coder.controller.compress_data = BandCoder::codeRow;
-    info.coef = &coder.controller;
+    ScanBytes& scan = compression->scan.emplace(expected);
+    if (!joinBands(info, source, scan)) return failure("JPEG encode: a band missing");
+    compression->copy.bytes = scan.bytes().data();
+    compression->copy.size = scan.bytes().size();
+    compression->copy.controller.start_pass = [](j_compress_ptr, J_BUF_MODE) {};
+    compression->copy.controller.compress_data = ScanCopy::copy;
+    info.coef = &compression->copy.controller;
     jpeg_finish_compress(&info);
     return std::move(compression->destination.bytes);
 }

@@ -5,11 +5,14 @@
 #include "io/Jpeg.h"
 
 // jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
 #include <cstddef>
 #include <cstdio>
-#include <jpeglib.h>
 // After jpeglib.h: its macros name libjpeg's structures.
 #include <jerror.h>
+// libjpeg's internal interface, whose stages the band encoder calls one by one. It has no include
+// guard of its own.
+#include <jpegint.h>
 
 #include <csetjmp>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "io/JpegBands.h"
 
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
@@ -22,7 +23,6 @@ int bandRowsFor(const CompressionSettings& settings) {
     const double bandPixels = std::clamp(pixels / 16, 65536.0, 262144.0);
     const int unit = mcuRows(settings.chroma);
     const int rows = std::max(1, int(bandPixels / settings.width / unit + 0.5)) * unit;
-    // A picture of one band is encoded whole at the end: it is small, and fast to encode.
     return rows < settings.height ? rows : 0;
 }
 
@@ -32,12 +32,12 @@ struct RowEncoder::State final : BandSource {
     const std::uint8_t* rgb = nullptr;
     int rowBytes = 0;
     CompressionSettings settings;
-    int bandRows = 0;  // 0: the picture is encoded whole by finish()
+    int bandRows = 0;  // 0: the picture is encoded in one piece, row after row, by the writer
 
     enum class Stage { Waiting, Made, Failed };
     struct Band {
         Stage stage = Stage::Waiting;
-        BandBlocks blocks;
+        CodedBand coded;
     };
 
     std::mutex lock;
@@ -47,23 +47,85 @@ struct RowEncoder::State final : BandSource {
     bool stopping = false;  // the encoder goes away unfinished
     std::vector<Band> bands;
     int scheduled = 0;  // bands handed to the pool, in order
-    int coded = 0;      // bands whose blocks the writer has read
+    int joined = 0;     // bands whose bits the writer has read
     std::optional<Result<std::vector<std::uint8_t>>> result;
-    // The bands run on the pool of the thread that hands the rows over (an export's arena); the
-    // writer, which waits for them in order, on a thread of its own.
+    // The bands run in the arena of the thread that made the encoder (an export's), whichever
+    // thread hands the rows over or waits for them; the writer, which waits for them in order, on
+    // a thread of its own.
+    tbb::task_arena arena{tbb::task_arena::attach()};
     tbb::task_group making;
     std::thread writer;
 
-    int bandCount() const { return int(bands.size()); }
+    int bandCount() const override { return int(bands.size()); }
     int bandEnd(int band) const { return std::min(settings.height, (band + 1) * bandRows); }
 
     void start() {
+        if (bandRows == 0) {
+            writer = std::thread([this] { encodeInOrder(); });
+            return;
+        }
         bands.resize(std::size_t((settings.height + bandRows - 1) / bandRows));
         for (int b = 0; b < bandCount(); ++b) {
-            bands[std::size_t(b)].blocks.firstRow = b * bandRows;
-            bands[std::size_t(b)].blocks.rows = bandEnd(b) - b * bandRows;
+            bands[std::size_t(b)].coded.firstRow = b * bandRows;
+            bands[std::size_t(b)].coded.rows = bandEnd(b) - b * bandRows;
         }
         writer = std::thread([this] { write(); });
+    }
+
+    // How many rows from `next` on may be encoded now, once there are any; 0 when no more will
+    // come, -1 when the encoder is going away.
+    int waitForRows(int next) {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [&] { return ready > next || closed || stopping; });
+        return stopping ? -1 : ready - next;
+    }
+
+    // libjpeg's state, outside the frame that calls setjmp: what changes between it and a jump
+    // back keeps its value.
+    struct Compression {
+        jpeg_compress_struct info{};
+        ErrorManager errors;
+        VectorDestination destination;
+        ~Compression() { jpeg_destroy_compress(&info); }
+    };
+
+    // The whole picture through one compressor as its rows come: for a picture too small for
+    // bands, or a pool of one thread, where bands would only add their set-up.
+    void encodeInOrder() {
+        const auto compression = std::make_unique<Compression>();
+        jpeg_compress_struct& info = compression->info;
+        compression->errors.attach(info);
+        if (setjmp(compression->errors.jump)) {
+            finishWith(failure(std::string("JPEG encode failed: ") + compression->errors.message));
+            return;
+        }
+        jpeg_create_compress(&info);
+        if (!compression->destination.attach(&info,
+                                             VectorDestination::expectedBytes(settings.width, settings.height))) {
+            finishWith(failure("JPEG encode failed: out of memory"));
+            return;
+        }
+        configure(info, settings, settings.height);
+        jpeg_start_compress(&info, TRUE);
+        JSAMPROW rows[64];
+        while (info.next_scanline < info.image_height) {
+            const int next = int(info.next_scanline);
+            const int available = std::min(waitForRows(next), int(std::size(rows)));
+            if (available <= 0) {
+                finishWith(failure(available < 0 ? "JPEG encode stopped" : "JPEG encode: rows missing"));
+                return;
+            }
+            for (int i = 0; i < available; ++i)
+                rows[i] = const_cast<JSAMPROW>(rgb + std::size_t(next + i) * std::size_t(rowBytes));
+            jpeg_write_scanlines(&info, rows, JDIMENSION(available));
+        }
+        jpeg_finish_compress(&info);
+        finishWith(std::move(compression->destination.bytes));
+    }
+
+    void finishWith(Result<std::vector<std::uint8_t>> outcome) {
+        std::lock_guard guard(lock);
+        result = std::move(outcome);
     }
 
     // Hands the bands whose rows are all ready to the pool.
@@ -75,7 +137,10 @@ struct RowEncoder::State final : BandSource {
             while (!stopping && end < bandCount() && bandEnd(end) <= ready) ++end;
             scheduled = end;
         }
-        for (int b = first; b < end; ++b) making.run([this, b] { make(b); });
+        if (first < end)
+            arena.execute([&] {
+                for (int b = first; b < end; ++b) making.run([this, b] { make(b); });
+            });
     }
 
     void make(int b) {
@@ -87,7 +152,7 @@ struct RowEncoder::State final : BandSource {
         }
         if (band.stage == Stage::Waiting) {
             try {
-                made = !quantiseBand(rgb, rowBytes, settings, band.blocks);
+                made = !codeBand(rgb, rowBytes, settings, band.coded);
             } catch (...) {
                 // Told as a failed band: finish() encodes the whole picture again.
             }
@@ -95,26 +160,25 @@ struct RowEncoder::State final : BandSource {
         {
             std::lock_guard guard(lock);
             band.stage = made ? Stage::Made : Stage::Failed;
-            if (!made) band.blocks.memory = {};
+            if (!made) band.coded.rest = BitString();
         }
         changed.notify_all();
     }
 
-    const BandBlocks* bandAt(int row) override {
-        const int b = row / bandRows;
+    const CodedBand* band(int b) override {
         std::unique_lock guard(lock);
-        for (; coded < b; ++coded) bands[std::size_t(coded)].blocks.memory = {};
+        for (; joined < b; ++joined) bands[std::size_t(joined)].coded.rest = BitString();
         changed.wait(guard, [&] {
             return bands[std::size_t(b)].stage != Stage::Waiting || stopping || (closed && b >= scheduled);
         });
         const Band& band = bands[std::size_t(b)];
-        return band.stage == Stage::Made && !stopping ? &band.blocks : nullptr;
+        return band.stage == Stage::Made && !stopping ? &band.coded : nullptr;
     }
 
     void write() {
         auto bytes = writeBands(settings, *this);
         std::lock_guard guard(lock);
-        for (; coded < bandCount(); ++coded) bands[std::size_t(coded)].blocks.memory = {};
+        for (; joined < bandCount(); ++joined) bands[std::size_t(joined)].coded.rest = BitString();
         result = std::move(bytes);
     }
 };
@@ -130,8 +194,8 @@ RowEncoder::RowEncoder(const std::uint8_t* rgb, int width, int height, int rowBy
         s.result = failure("Cannot encode an empty picture");
         return;
     }
-    s.bandRows = bandRowsFor(s.settings);
-    if (s.bandRows > 0) s.start();
+    if (tbb::this_task_arena::max_concurrency() > 1) s.bandRows = bandRowsFor(s.settings);
+    s.start();
 }
 
 RowEncoder::~RowEncoder() {
@@ -141,7 +205,7 @@ RowEncoder::~RowEncoder() {
     }
     m_state->changed.notify_all();
     m_state->making.cancel();
-    m_state->making.wait();
+    m_state->arena.execute([this] { m_state->making.wait(); });
     if (m_state->writer.joinable()) m_state->writer.join();
 }
 
@@ -150,6 +214,7 @@ void RowEncoder::rowsReady(int rows) {
         std::lock_guard guard(m_state->lock);
         m_state->ready = std::clamp(rows, m_state->ready, m_state->settings.height);
     }
+    m_state->changed.notify_all();
     if (m_state->bandRows > 0) m_state->schedule();
 }
 
@@ -161,12 +226,12 @@ Result<std::vector<std::uint8_t>> RowEncoder::finish() {
     }
     s.changed.notify_all();
     // What is left of the bands runs here too, so a pool of one thread finishes them.
-    s.making.wait();
+    s.arena.execute([&s] { s.making.wait(); });
     if (s.writer.joinable()) s.writer.join();
     std::lock_guard guard(s.lock);
     if (s.result && (*s.result || s.bandRows == 0)) return std::move(*s.result);
     if (s.ready < s.settings.height) return failure("JPEG encode: rows missing");
-    // Small, or a band or the writer failed: the whole picture at once, the same bytes.
+    // A band or the writer failed: the whole picture at once, the same bytes.
     return encodeRows(s.rgb, s.settings.width, s.settings.height, s.rowBytes, s.settings.quality, s.settings.chroma);
 }
 

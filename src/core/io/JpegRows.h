@@ -11,11 +11,12 @@
 namespace velmora::jpeg {
 
 // Encodes a picture while it is being made: rows of packed RGB, top first, handed over as they are
-// finished. Bands of whole MCU rows go through colour conversion and the DCT on the pool of the
-// thread that hands them over, as soon as their rows are ready, and a thread of the encoder's own
-// codes their blocks in order, so the file's bytes are ready soon after the last row. The same
-// bytes as encodeRows with the same arguments (a picture of one band is encoded by finish()). The
-// rows stay where they are (they are read in place) and must outlive the encoder.
+// finished. Bands of whole MCU rows are colour converted, transformed and coded on the pool of the
+// thread that makes the encoder, as soon as their rows are ready, and a thread of the encoder's own
+// joins them in order, so the file's bytes are ready soon after the last row. A small picture, or
+// one made on a pool of one thread, goes through one compressor on that thread instead. The same
+// bytes as encodeRows with the same arguments. The rows stay where they are (they are read in
+// place) and must outlive the encoder.
 class RowEncoder {
 public:
     RowEncoder(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality,

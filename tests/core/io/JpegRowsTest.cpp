@@ -1,5 +1,7 @@
 #include "io/JpegRows.h"
 
+#include "io/JpegBands.h"
+
 #include <gtest/gtest.h>
 #include <tbb/task_arena.h>
 
@@ -50,6 +52,23 @@ Result<std::vector<std::uint8_t>> encodedAsTheyCome(const std::vector<std::uint8
     return encoder.finish();
 }
 
+// The bytes of the picture cut into bands of `bandRows` rows, each coded on its own.
+Result<std::vector<std::uint8_t>> encodedInBands(const std::vector<std::uint8_t>& rgb, const Case& c, int bandRows) {
+    const CompressionSettings settings{c.width, c.height, c.quality, c.chroma.value_or(chromaSubsampling(c.quality))};
+    struct Bands final : BandSource {
+        std::vector<CodedBand> coded;
+        int bandCount() const override { return int(coded.size()); }
+        const CodedBand* band(int index) override { return &coded[std::size_t(index)]; }
+    } bands;
+    for (int top = 0; top < c.height; top += bandRows) {
+        CodedBand& band = bands.coded.emplace_back();
+        band.firstRow = top;
+        band.rows = std::min(bandRows, c.height - top);
+        if (const auto why = codeBand(rgb.data(), c.width * 3 + c.padding, settings, band)) return failure(*why);
+    }
+    return writeBands(settings, bands);
+}
+
 void expectTheWholePicturesBytes(const Case& c) {
     SCOPED_TRACE(c.why);
     const int rowBytes = c.width * 3 + c.padding;
@@ -59,9 +78,17 @@ void expectTheWholePicturesBytes(const Case& c) {
     const auto streamed = encodedAsTheyCome(rgb, c);
     ASSERT_TRUE(streamed) << streamed.error().message;
     EXPECT_TRUE(*streamed == *whole) << streamed->size() << " bytes against " << whole->size();
+    // Whatever the encoder chose, bands of one MCU row and of three code to the same bytes.
+    const int mcu = mcuRows(c.chroma.value_or(chromaSubsampling(c.quality)));
+    for (const int bandRows : {mcu, 3 * mcu}) {
+        SCOPED_TRACE(bandRows);
+        const auto banded = encodedInBands(rgb, c, bandRows);
+        ASSERT_TRUE(banded) << banded.error().message;
+        EXPECT_TRUE(*banded == *whole) << banded->size() << " bytes against " << whole->size();
+    }
 }
 
-// Small pictures are encoded whole; larger ones in bands of whole MCU rows (16 rows with halved
+// Small pictures are encoded in one piece; larger ones in bands of whole MCU rows (16 rows with halved
 // chroma, 8 with full), whose edges, the picture's last partial MCU row and the blocks past its
 // right edge must all come out as one encoder of the whole picture writes them.
 TEST(JpegRows, RowsEncodedAsTheyComeGiveTheWholePicturesBytes) {
@@ -86,25 +113,28 @@ TEST(JpegRows, RowsEncodedAsTheyComeGiveTheWholePicturesBytes) {
     for (const auto& c : cases) expectTheWholePicturesBytes(c);
 }
 
-// The bands run on the pool of the thread that hands the rows over: an arena of one thread, as a
-// one-core export has, makes them all by the time the bytes are asked for.
-TEST(JpegRows, AnArenaOfOneThreadFinishesTheBands) {
-    const Case c{1500, 1200, 0, 85, std::nullopt, false, "one thread"};
+// An arena of one thread, as a one-core export has, encodes in one piece; one of two, in bands
+// that the thread handing the rows over makes too when it waits for the bytes.
+TEST(JpegRows, ASmallArenaGivesTheSameBytes) {
+    const Case c{1500, 1200, 0, 85, std::nullopt, false, "small arenas"};
     const auto rgb = picture(c.width, c.height, c.width * 3);
     const auto whole = encodeRows(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
     ASSERT_TRUE(whole);
-    tbb::task_arena single(1);
-    single.execute([&] {
-        RowEncoder encoder(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
-        for (int rows = 0; rows < c.height;) encoder.rowsReady(rows = std::min(c.height, rows + 100));
-        const auto bytes = encoder.finish();
-        ASSERT_TRUE(bytes) << bytes.error().message;
-        EXPECT_TRUE(*bytes == *whole);
-    });
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        tbb::task_arena arena(threads);
+        arena.execute([&] {
+            RowEncoder encoder(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
+            for (int rows = 0; rows < c.height;) encoder.rowsReady(rows = std::min(c.height, rows + 100));
+            const auto bytes = encoder.finish();
+            ASSERT_TRUE(bytes) << bytes.error().message;
+            EXPECT_TRUE(*bytes == *whole);
+        });
+    }
 }
 
 TEST(JpegRows, RowsThatNeverComeAreAFailureAndAnUnfinishedEncoderStops) {
-    // Small pictures are encoded whole at the end, larger ones in bands as their rows come.
+    // Small pictures are encoded in one piece, larger ones in bands as their rows come.
     for (const int side : {64, 1200}) {
         SCOPED_TRACE(side);
         const auto rgb = picture(side, side, side * 3);
