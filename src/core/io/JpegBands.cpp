@@ -126,13 +126,16 @@ struct ComponentCodes {
         for (int c = 0; c < 3; ++c) {
             dc[c] = HuffmanCodes::from(*info.dc_huff_tbl_ptrs[info.comp_info[c].dc_tbl_no]);
             ac[c] = HuffmanCodes::from(*info.ac_huff_tbl_ptrs[info.comp_info[c].ac_tbl_no]);
+            complete = complete && dc[c].completeForDc() && ac[c].completeForAc();
         }
     }
+    bool complete = true;
 };
 
 // Codes the band's MCUs after its first into `band.rest`; false when a block cannot be coded.
 bool codeMcus(const jpeg_compress_struct& info, const BandBlocks& blocks, CodedBand& band) {
     const ComponentCodes codes(info);
+    if (!codes.complete) return false;
     JBLOCK dummies[C_MAX_BLOCKS_IN_MCU] = {};
     JBLOCKROW mcu[C_MAX_BLOCKS_IN_MCU];
     int componentOf[C_MAX_BLOCKS_IN_MCU];
@@ -172,6 +175,7 @@ struct BandCompression {
 // The scan's bytes from the bands, in order; false when a band is missing or cannot be coded.
 bool joinBands(const jpeg_compress_struct& info, BandSource& source, ScanBytes& scan) {
     const ComponentCodes codes(info);
+    if (!codes.complete) return false;
     std::array<int, 3> lastDc{};
     for (int b = 0; b < source.bandCount(); ++b) {
         const CodedBand* band = source.band(b);
@@ -251,7 +255,8 @@ std::optional<std::string> codeBand(const std::uint8_t* rgb, int rowBytes, const
         jpeg_write_scanlines(&info, rows, JDIMENSION(count));
     }
     // Every MCU row is made once the last row is in.
-    if (!codeMcus(info, compression->blocks, band)) return std::string("a coefficient out of range");
+    if (!codeMcus(info, compression->blocks, band))
+        return std::string("a coefficient out of range, or a table without its code");
     return std::nullopt;
 }
 

@@ -23,6 +23,20 @@ HuffmanCodes HuffmanCodes::from(const JHUFF_TBL& table) {
     return codes;
 }
 
+bool HuffmanCodes::completeForDc() const {
+    for (int bits = 0; bits <= 11; ++bits)
+        if (!size[bits]) return false;
+    return true;
+}
+
+bool HuffmanCodes::completeForAc() const {
+    if (!size[0x00] || !size[0xF0]) return false;
+    for (int run = 0; run < 16; ++run)
+        for (int bits = 1; bits <= 10; ++bits)
+            if (!size[run << 4 | bits]) return false;
+    return true;
+}
+
 void BitString::close() {
     m_bytes.resize(m_used);
     while (m_count >= 8) {
@@ -81,7 +95,8 @@ inline std::uint64_t zigzagNonzero(const JBLOCK& block) {
 #else
     for (int row = 0; row < DCTSIZE; ++row) {
         unsigned columns = 0;
-        for (int column = 0; column < DCTSIZE; ++column) columns |= unsigned(block[row * DCTSIZE + column] != 0) << column;
+        for (int column = 0; column < DCTSIZE; ++column)
+            columns |= unsigned(block[row * DCTSIZE + column] != 0) << column;
         bits |= kZigzagBitsOfRow[row][columns];
     }
 #endif
@@ -93,7 +108,7 @@ inline std::uint64_t zigzagNonzero(const JBLOCK& block) {
 bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac) {
     const Magnitude difference = magnitude(block[0] - lastDc);
     lastDc = block[0];
-    if (difference.bits > 11 || !dc.size[difference.bits]) return false;
+    if (difference.bits > 11) return false;
     bits.put(std::uint32_t(dc.code[difference.bits]) << difference.bits | difference.value,
              dc.size[difference.bits] + difference.bits);
     // A bit for each AC coefficient that is not 0, in zigzag order: the runs of zeros come from
@@ -107,7 +122,7 @@ bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanC
         for (; run > 15; run -= 16) bits.put(ac.code[0xF0], ac.size[0xF0]);
         const Magnitude value = magnitude(block[kNaturalOrder[k]]);
         const int symbol = run << 4 | value.bits;
-        if (value.bits > 10 || !ac.size[symbol]) return false;
+        if (value.bits > 10) return false;
         bits.put(std::uint32_t(ac.code[symbol]) << value.bits | value.value, ac.size[symbol] + value.bits);
         previous = k;
     }
@@ -146,7 +161,7 @@ void ScanBytes::put(std::uint32_t bits, int count) {
 }
 
 void ScanBytes::append(const BitString& bits) {
-    const std::vector<std::uint8_t>& bytes = bits.bytes();
+    const UnsetPictureBytes& bytes = bits.bytes();
     std::size_t at = 0;
     for (; at + 4 <= bytes.size(); at += 4)
         put(std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |

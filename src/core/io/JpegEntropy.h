@@ -5,6 +5,7 @@
 // wants, into the scan's bytes. Only .cpp files of io include this.
 
 #include "io/JpegCompression.h"
+#include "util/SpareMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,11 @@ struct HuffmanCodes {
     std::array<std::uint8_t, 256> size{};
 
     static HuffmanCodes from(const JHUFF_TBL& table);
+    // Whether every symbol a baseline scan of 8-bit samples may need has a code: a DC difference
+    // of up to 11 bits, an AC coefficient of up to 10 after up to 15 zeros, the end of a block
+    // and a run of 16 zeros.
+    bool completeForDc() const;
+    bool completeForAc() const;
 };
 
 // Bits, most significant first, without stuffing.
@@ -45,19 +51,19 @@ public:
     void close();
 
     // Whole bytes, then tailCount() < 8 bits more.
-    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    const UnsetPictureBytes& bytes() const { return m_bytes; }
     std::uint32_t tail() const { return std::uint32_t(m_buffer) & ((1u << m_count) - 1); }
     int tailCount() const { return m_count; }
 
 private:
-    std::vector<std::uint8_t> m_bytes;
+    UnsetPictureBytes m_bytes;  // written before read: no zeros put in first
     std::size_t m_used = 0;
     std::uint64_t m_buffer = 0;
     int m_count = 0;  // bits in the buffer not yet in bytes, fewer than 32
 };
 
-// Codes one block after the block before it of the same component, whose DC is `lastDc`; false
-// when a coefficient is out of the format's range or has no code.
+// Codes one block after the block before it of the same component, whose DC is `lastDc`, with
+// complete tables; false when a coefficient is out of the format's range.
 bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac);
 
 // Joins pieces of bits into a scan's bytes: a 0xFF byte is followed by a 0x00, and the last
@@ -69,13 +75,13 @@ public:
     void append(const BitString& bits);
     // Ends the scan.
     void finish();
-    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    const UnsetPictureBytes& bytes() const { return m_bytes; }
 
 private:
     void put(std::uint32_t bits, int count);
     void emit(std::uint32_t word);
 
-    std::vector<std::uint8_t> m_bytes;
+    UnsetPictureBytes m_bytes;  // written before read: no zeros put in first
     std::size_t m_used = 0;
     std::uint64_t m_buffer = 0;
     int m_count = 0;
