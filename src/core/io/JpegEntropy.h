@@ -32,8 +32,8 @@ class BitString {
 public:
     explicit BitString(std::size_t expectedBytes = 0) : m_bytes(std::max<std::size_t>(expectedBytes, 64)) {}
 
-    // At most 32 bits, the lowest of `bits`.
-    void put(std::uint32_t bits, int count) {
+    // At most 32 bits, the lowest of `bits`. Inlined: it runs for every coefficient coded.
+    [[gnu::always_inline]] void put(std::uint32_t bits, int count) {
         m_buffer = m_buffer << count | bits;
         m_count += count;
         if (m_count >= 32) {
