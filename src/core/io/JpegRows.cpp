@@ -1,18 +1,13 @@
 #include "io/JpegRows.h"
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
-#include <cstddef>
-#include <cstdio>
-// After jpeglib.h: its macros name libjpeg's structures.
-#include <jerror.h>
+#include "io/JpegBands.h"
+
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <condition_variable>
-#include <csetjmp>
-#include <cstdlib>
 #include <mutex>
-#include <new>
 #include <string>
 #include <thread>
 
@@ -20,87 +15,62 @@ namespace velmora::jpeg {
 
 namespace {
 
-// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
-// the encoder's setjmp with the library's message.
-struct ErrorManager {
-    jpeg_error_mgr library{};
-    std::jmp_buf jump{};
-    char message[JMSG_LENGTH_MAX] = {};
-};
-
-void exitWithMessage(j_common_ptr info) {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    info->err->format_message(info, manager->message);
-    std::longjmp(manager->jump, 1);
+// A band of about 256 K pixels: its blocks (0.75 MB, 1.5 MB with full chroma) are kept by the
+// spares, and its compressor's set-up is a small part of its work. A smaller picture is cut finer,
+// into 16 bands, down to 64 K pixels, so that it still gives several cores some.
+int bandRowsFor(const CompressionSettings& settings) {
+    const double pixels = double(settings.width) * settings.height;
+    const double bandPixels = std::clamp(pixels / 16, 65536.0, 262144.0);
+    const int unit = mcuRows(settings.chroma);
+    const int rows = std::max(1, int(bandPixels / settings.width / unit + 0.5)) * unit;
+    return rows < settings.height ? rows : 0;
 }
-
-void silently(j_common_ptr) {}
-
-// The encoded bytes straight into the vector that is handed on, sized from an estimate: libjpeg's
-// memory destination starts at 4 KB and moves into a fresh block of twice the size each time it
-// fills, and its bytes are then copied once more into a vector, each copy on pages faulted in anew.
-struct VectorDestination {
-    jpeg_destination_mgr manager{};  // first: libjpeg sees only this
-    std::vector<std::uint8_t> bytes;
-
-    // About 3 bits a pixel, what a photo takes at the export's usual qualities, and the headers: a
-    // photo that takes more grows the vector by half, once or twice.
-    static std::size_t expectedBytes(int width, int height) {
-        constexpr std::size_t kHeaders = std::size_t(64) << 10;
-        return std::size_t(width) * std::size_t(height) * 3 / 8 + kHeaders;
-    }
-
-    // False when there is no memory for the expected bytes.
-    bool attach(j_compress_ptr info, std::size_t expected) {
-        try {
-            bytes.resize(expected);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        manager.init_destination = [](j_compress_ptr) {};
-        manager.empty_output_buffer = grow;
-        manager.term_destination = [](j_compress_ptr info) {
-            auto* self = reinterpret_cast<VectorDestination*>(info->dest);
-            self->bytes.resize(self->bytes.size() - self->manager.free_in_buffer);
-        };
-        manager.next_output_byte = bytes.data();
-        manager.free_in_buffer = bytes.size();
-        info->dest = &manager;
-        return true;
-    }
-
-    // The vector is full: libjpeg goes on writing where it ended.
-    static boolean grow(j_compress_ptr info) {
-        auto* self = reinterpret_cast<VectorDestination*>(info->dest);
-        const std::size_t used = self->bytes.size();
-        bool grown = true;
-        try {
-            self->bytes.resize(used + used / 2 + 1);
-        } catch (const std::bad_alloc&) {
-            grown = false;
-        }
-        // Outside the handler: the error jumps back to the encoder, past no live exception.
-        if (!grown) ERREXIT(info, JERR_OUT_OF_MEMORY);
-        self->manager.next_output_byte = self->bytes.data() + used;
-        self->manager.free_in_buffer = self->bytes.size() - used;
-        return TRUE;
-    }
-};
 
 }  // namespace
 
-struct RowEncoder::State {
+struct RowEncoder::State final : BandSource {
     const std::uint8_t* rgb = nullptr;
-    int width = 0, height = 0, rowBytes = 0, quality = 0;
-    ChromaSubsampling chroma = ChromaSubsampling::Half;
+    int rowBytes = 0;
+    CompressionSettings settings;
+    int bandRows = 0;  // 0: the picture is encoded in one piece, row after row, by the writer
+
+    enum class Stage { Waiting, Made, Failed };
+    struct Band {
+        Stage stage = Stage::Waiting;
+        CodedBand coded;
+    };
 
     std::mutex lock;
     std::condition_variable changed;
     int ready = 0;          // rows handed over
     bool closed = false;    // no more rows come: finish() was called
     bool stopping = false;  // the encoder goes away unfinished
+    std::vector<Band> bands;
+    int scheduled = 0;  // bands handed to the pool, in order
+    int joined = 0;     // bands whose bits the writer has read
     std::optional<Result<std::vector<std::uint8_t>>> result;
-    std::thread worker;
+    // The bands run in the arena of the thread that made the encoder (an export's), whichever
+    // thread hands the rows over or waits for them; the writer, which waits for them in order, on
+    // a thread of its own.
+    tbb::task_arena arena{tbb::task_arena::attach()};
+    tbb::task_group making;
+    std::thread writer;
+
+    int bandCount() const override { return int(bands.size()); }
+    int bandEnd(int band) const { return std::min(settings.height, (band + 1) * bandRows); }
+
+    void start() {
+        if (bandRows == 0) {
+            writer = std::thread([this] { encodeInOrder(); });
+            return;
+        }
+        bands.resize(std::size_t((settings.height + bandRows - 1) / bandRows));
+        for (int b = 0; b < bandCount(); ++b) {
+            bands[std::size_t(b)].coded.firstRow = b * bandRows;
+            bands[std::size_t(b)].coded.rows = bandEnd(b) - b * bandRows;
+        }
+        writer = std::thread([this] { write(); });
+    }
 
     // How many rows from `next` on may be encoded now, once there are any; 0 when no more will
     // come, -1 when the encoder is going away.
@@ -119,35 +89,23 @@ struct RowEncoder::State {
         ~Compression() { jpeg_destroy_compress(&info); }
     };
 
-    // tjCompress2's settings for packed RGB with the accurate DCT, made through libjpeg's own
-    // interface, which takes rows in parts: the same encoder, so the same bytes.
-    void encode() {
+    // The whole picture through one compressor as its rows come: for a picture too small for
+    // bands, or a pool of one thread, where bands would only add their set-up.
+    void encodeInOrder() {
         const auto compression = std::make_unique<Compression>();
         jpeg_compress_struct& info = compression->info;
-        ErrorManager& errors = compression->errors;
-        info.err = jpeg_std_error(&errors.library);
-        errors.library.error_exit = exitWithMessage;
-        errors.library.output_message = silently;
-        if (setjmp(errors.jump)) {
-            finishWith(failure(std::string("JPEG encode failed: ") + errors.message));
+        compression->errors.attach(info);
+        if (setjmp(compression->errors.jump)) {
+            finishWith(failure(std::string("JPEG encode failed: ") + compression->errors.message));
             return;
         }
         jpeg_create_compress(&info);
-        if (!compression->destination.attach(&info, VectorDestination::expectedBytes(width, height))) {
+        if (!compression->destination.attach(&info,
+                                             VectorDestination::expectedBytes(settings.width, settings.height))) {
             finishWith(failure("JPEG encode failed: out of memory"));
             return;
         }
-        info.image_width = JDIMENSION(width);
-        info.image_height = JDIMENSION(height);
-        info.input_components = 3;
-        info.in_color_space = JCS_EXT_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
-        info.dct_method = JDCT_ISLOW;
-        jpeg_set_colorspace(&info, JCS_YCbCr);
-        const int luma = chroma == ChromaSubsampling::Full ? 1 : 2;
-        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = luma;
-        for (int c = 1; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+        configure(info, settings, settings.height);
         jpeg_start_compress(&info, TRUE);
         JSAMPROW rows[64];
         while (info.next_scanline < info.image_height) {
@@ -168,7 +126,60 @@ struct RowEncoder::State {
     void finishWith(Result<std::vector<std::uint8_t>> outcome) {
         std::lock_guard guard(lock);
         result = std::move(outcome);
+    }
+
+    // Hands the bands whose rows are all ready to the pool.
+    void schedule() {
+        int first = 0, end = 0;
+        {
+            std::lock_guard guard(lock);
+            first = end = scheduled;
+            while (!stopping && end < bandCount() && bandEnd(end) <= ready) ++end;
+            scheduled = end;
+        }
+        if (first < end)
+            arena.execute([&] {
+                for (int b = first; b < end; ++b) making.run([this, b] { make(b); });
+            });
+    }
+
+    void make(int b) {
+        Band& band = bands[std::size_t(b)];
+        bool made = false;
+        {
+            std::lock_guard guard(lock);
+            if (stopping) band.stage = Stage::Failed;
+        }
+        if (band.stage == Stage::Waiting) {
+            try {
+                made = !codeBand(rgb, rowBytes, settings, band.coded);
+            } catch (...) {
+                // Told as a failed band: finish() encodes the whole picture again.
+            }
+        }
+        {
+            std::lock_guard guard(lock);
+            band.stage = made ? Stage::Made : Stage::Failed;
+            if (!made) band.coded.rest = BitString();
+        }
         changed.notify_all();
+    }
+
+    const CodedBand* band(int b) override {
+        std::unique_lock guard(lock);
+        for (; joined < b; ++joined) bands[std::size_t(joined)].coded.rest = BitString();
+        changed.wait(guard, [&] {
+            return bands[std::size_t(b)].stage != Stage::Waiting || stopping || (closed && b >= scheduled);
+        });
+        const Band& band = bands[std::size_t(b)];
+        return band.stage == Stage::Made && !stopping ? &band.coded : nullptr;
+    }
+
+    void write() {
+        auto bytes = writeBands(settings, *this);
+        std::lock_guard guard(lock);
+        for (; joined < bandCount(); ++joined) bands[std::size_t(joined)].coded.rest = BitString();
+        result = std::move(bytes);
     }
 };
 
@@ -177,16 +188,14 @@ RowEncoder::RowEncoder(const std::uint8_t* rgb, int width, int height, int rowBy
     : m_state(std::make_unique<State>()) {
     State& s = *m_state;
     s.rgb = rgb;
-    s.width = width;
-    s.height = height;
     s.rowBytes = rowBytes;
-    s.quality = quality;
-    s.chroma = chroma.value_or(chromaSubsampling(quality));
+    s.settings = {width, height, quality, chroma.value_or(chromaSubsampling(quality))};
     if (!rgb || width < 1 || height < 1 || rowBytes < width * 3) {
-        m_state->result = failure("Cannot encode an empty picture");
+        s.result = failure("Cannot encode an empty picture");
         return;
     }
-    m_state->worker = std::thread([state = m_state.get()] { state->encode(); });
+    if (tbb::this_task_arena::max_concurrency() > 1) s.bandRows = bandRowsFor(s.settings);
+    s.start();
 }
 
 RowEncoder::~RowEncoder() {
@@ -195,26 +204,35 @@ RowEncoder::~RowEncoder() {
         m_state->stopping = true;
     }
     m_state->changed.notify_all();
-    if (m_state->worker.joinable()) m_state->worker.join();
+    m_state->making.cancel();
+    m_state->arena.execute([this] { m_state->making.wait(); });
+    if (m_state->writer.joinable()) m_state->writer.join();
 }
 
 void RowEncoder::rowsReady(int rows) {
     {
         std::lock_guard guard(m_state->lock);
-        m_state->ready = std::clamp(rows, m_state->ready, m_state->height);
+        m_state->ready = std::clamp(rows, m_state->ready, m_state->settings.height);
     }
     m_state->changed.notify_all();
+    if (m_state->bandRows > 0) m_state->schedule();
 }
 
 Result<std::vector<std::uint8_t>> RowEncoder::finish() {
+    State& s = *m_state;
     {
-        std::lock_guard guard(m_state->lock);
-        m_state->closed = true;
+        std::lock_guard guard(s.lock);
+        s.closed = true;
     }
-    m_state->changed.notify_all();
-    if (m_state->worker.joinable()) m_state->worker.join();
-    std::lock_guard guard(m_state->lock);
-    return m_state->result.value_or(failure("JPEG encode did not run"));
+    s.changed.notify_all();
+    // What is left of the bands runs here too, so a pool of one thread finishes them.
+    s.arena.execute([&s] { s.making.wait(); });
+    if (s.writer.joinable()) s.writer.join();
+    std::lock_guard guard(s.lock);
+    if (s.result && (*s.result || s.bandRows == 0)) return std::move(*s.result);
+    if (s.ready < s.settings.height) return failure("JPEG encode: rows missing");
+    // A band or the writer failed: the whole picture at once, the same bytes.
+    return encodeRows(s.rgb, s.settings.width, s.settings.height, s.rowBytes, s.settings.quality, s.settings.chroma);
 }
 
 }  // namespace velmora::jpeg

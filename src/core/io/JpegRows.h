@@ -11,9 +11,12 @@
 namespace velmora::jpeg {
 
 // Encodes a picture while it is being made: rows of packed RGB, top first, handed over as they are
-// finished, are encoded on a thread of the encoder's own, so the file's bytes are ready soon after
-// the last row. The same bytes as encodeRows with the same arguments. The rows stay where they are
-// (they are read in place) and must outlive the encoder.
+// finished. Bands of whole MCU rows are colour converted, transformed and coded on the pool of the
+// thread that makes the encoder, as soon as their rows are ready, and a thread of the encoder's own
+// joins them in order, so the file's bytes are ready soon after the last row. A small picture, or
+// one made on a pool of one thread, goes through one compressor on that thread instead. The same
+// bytes as encodeRows with the same arguments. The rows stay where they are (they are read in
+// place) and must outlive the encoder.
 class RowEncoder {
 public:
     RowEncoder(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality,

@@ -1,6 +1,9 @@
 #include "io/JpegRows.h"
 
+#include "io/JpegBands.h"
+
 #include <gtest/gtest.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,53 +34,123 @@ std::vector<std::uint8_t> noise(int width, int height, int rowBytes) {
     return rgb;
 }
 
-// Rows handed over in uneven parts from another thread give encodeRows's very bytes.
+struct Case {
+    int width, height, padding, quality;
+    std::optional<ChromaSubsampling> chroma;
+    bool noisy;
+    const char* why;
+};
+
+// The encoder's bytes for rows handed over in uneven parts from another thread.
+Result<std::vector<std::uint8_t>> encodedAsTheyCome(const std::vector<std::uint8_t>& rgb, const Case& c) {
+    RowEncoder encoder(rgb.data(), c.width, c.height, c.width * 3 + c.padding, c.quality, c.chroma);
+    std::thread maker([&] {
+        for (int rows = 1, step = 1; rows < c.height; rows += step, step = step * 3 + 1) encoder.rowsReady(rows);
+        encoder.rowsReady(c.height);
+    });
+    maker.join();
+    return encoder.finish();
+}
+
+// The bytes of the picture cut into bands of `bandRows` rows, each coded on its own.
+Result<std::vector<std::uint8_t>> encodedInBands(const std::vector<std::uint8_t>& rgb, const Case& c, int bandRows) {
+    const CompressionSettings settings{c.width, c.height, c.quality, c.chroma.value_or(chromaSubsampling(c.quality))};
+    struct Bands final : BandSource {
+        std::vector<CodedBand> coded;
+        int bandCount() const override { return int(coded.size()); }
+        const CodedBand* band(int index) override { return &coded[std::size_t(index)]; }
+    } bands;
+    for (int top = 0; top < c.height; top += bandRows) {
+        CodedBand& band = bands.coded.emplace_back();
+        band.firstRow = top;
+        band.rows = std::min(bandRows, c.height - top);
+        if (const auto why = codeBand(rgb.data(), c.width * 3 + c.padding, settings, band)) return failure(*why);
+    }
+    return writeBands(settings, bands);
+}
+
+void expectTheWholePicturesBytes(const Case& c) {
+    SCOPED_TRACE(c.why);
+    const int rowBytes = c.width * 3 + c.padding;
+    const auto rgb = c.noisy ? noise(c.width, c.height, rowBytes) : picture(c.width, c.height, rowBytes);
+    const auto whole = encodeRows(rgb.data(), c.width, c.height, rowBytes, c.quality, c.chroma);
+    ASSERT_TRUE(whole) << whole.error().message;
+    const auto streamed = encodedAsTheyCome(rgb, c);
+    ASSERT_TRUE(streamed) << streamed.error().message;
+    EXPECT_TRUE(*streamed == *whole) << streamed->size() << " bytes against " << whole->size();
+    // Whatever the encoder chose, bands of one MCU row and of three code to the same bytes.
+    const int mcu = mcuRows(c.chroma.value_or(chromaSubsampling(c.quality)));
+    for (const int bandRows : {mcu, 3 * mcu}) {
+        SCOPED_TRACE(bandRows);
+        const auto banded = encodedInBands(rgb, c, bandRows);
+        ASSERT_TRUE(banded) << banded.error().message;
+        EXPECT_TRUE(*banded == *whole) << banded->size() << " bytes against " << whole->size();
+    }
+}
+
+// Small pictures are encoded in one piece; larger ones in bands of whole MCU rows (16 rows with halved
+// chroma, 8 with full), whose edges, the picture's last partial MCU row and the blocks past its
+// right edge must all come out as one encoder of the whole picture writes them.
 TEST(JpegRows, RowsEncodedAsTheyComeGiveTheWholePicturesBytes) {
-    const struct {
-        int width, height, padding, quality;
-        std::optional<ChromaSubsampling> chroma;
-        bool noisy;
-        const char* why;
-    } cases[] = {
+    const Case cases[] = {
         {640, 480, 0, 85, std::nullopt, false, "halved chroma, whole blocks"},
         {97, 61, 5, 92, std::nullopt, false, "full chroma from quality 90, partial blocks, padded rows"},
         {33, 17, 0, 100, std::nullopt, false, "the highest quality"},
         {75, 130, 3, 95, ChromaSubsampling::Half, false, "chroma asked for"},
         {1, 1, 0, 50, std::nullopt, false, "one pixel"},
         {700, 500, 0, 100, std::nullopt, true, "many more bytes than a photo's: the output grows as it is written"},
+        {1001, 733, 0, 80, std::nullopt, false,
+         "bands: an odd number of luma blocks a row, 13 rows in the last MCU row"},
+        {1001, 733, 7, 90, std::nullopt, false, "bands with full chroma: the last block row 5 rows high"},
+        {1283, 1041, 0, 1, std::nullopt, false, "the lowest quality"},
+        {1280, 1024, 0, 60, ChromaSubsampling::Full, true, "full chroma asked for at a low quality"},
+        {1920, 1080, 0, 75, std::nullopt, false, "a picture of whole bands but a last partial MCU row"},
+        {16, 20000, 0, 85, std::nullopt, false, "one MCU a row"},
+        {4095, 33, 0, 85, std::nullopt, false, "wide and low: bands of one MCU row"},
+        {6000, 4000, 0, 85, std::nullopt, false, "24 MP with halved chroma"},
+        {6000, 4000, 0, 95, std::nullopt, false, "24 MP with full chroma"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const int rowBytes = c.width * 3 + c.padding;
-        const auto rgb = c.noisy ? noise(c.width, c.height, rowBytes) : picture(c.width, c.height, rowBytes);
-        const auto whole = encodeRows(rgb.data(), c.width, c.height, rowBytes, c.quality, c.chroma);
-        ASSERT_TRUE(whole) << whole.error().message;
+    for (const auto& c : cases) expectTheWholePicturesBytes(c);
+}
 
-        RowEncoder encoder(rgb.data(), c.width, c.height, rowBytes, c.quality, c.chroma);
-        std::thread maker([&] {
-            for (int rows = 1, step = 1; rows < c.height; rows += step, step = step * 3 + 1) encoder.rowsReady(rows);
-            encoder.rowsReady(c.height);
+// An arena of one thread, as a one-core export has, encodes in one piece; one of two, in bands
+// that the thread handing the rows over makes too when it waits for the bytes.
+TEST(JpegRows, ASmallArenaGivesTheSameBytes) {
+    const Case c{1500, 1200, 0, 85, std::nullopt, false, "small arenas"};
+    const auto rgb = picture(c.width, c.height, c.width * 3);
+    const auto whole = encodeRows(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
+    ASSERT_TRUE(whole);
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        tbb::task_arena arena(threads);
+        arena.execute([&] {
+            RowEncoder encoder(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
+            for (int rows = 0; rows < c.height;) encoder.rowsReady(rows = std::min(c.height, rows + 100));
+            const auto bytes = encoder.finish();
+            ASSERT_TRUE(bytes) << bytes.error().message;
+            EXPECT_TRUE(*bytes == *whole);
         });
-        maker.join();
-        const auto streamed = encoder.finish();
-        ASSERT_TRUE(streamed) << streamed.error().message;
-        EXPECT_TRUE(*streamed == *whole) << streamed->size() << " bytes against " << whole->size();
     }
 }
 
 TEST(JpegRows, RowsThatNeverComeAreAFailureAndAnUnfinishedEncoderStops) {
-    const auto rgb = picture(64, 64, 64 * 3);
-    {
-        RowEncoder encoder(rgb.data(), 64, 64, 64 * 3, 90);
-        encoder.rowsReady(40);
-        const auto cut = encoder.finish();
-        ASSERT_FALSE(cut);
-        EXPECT_NE(cut.error().message.find("rows missing"), std::string::npos) << cut.error().message;
+    // Small pictures are encoded in one piece, larger ones in bands as their rows come.
+    for (const int side : {64, 1200}) {
+        SCOPED_TRACE(side);
+        const auto rgb = picture(side, side, side * 3);
+        {
+            RowEncoder encoder(rgb.data(), side, side, side * 3, 90);
+            encoder.rowsReady(side * 2 / 3);
+            const auto cut = encoder.finish();
+            ASSERT_FALSE(cut);
+            EXPECT_NE(cut.error().message.find("rows missing"), std::string::npos) << cut.error().message;
+        }
+        {
+            RowEncoder abandoned(rgb.data(), side, side, side * 3, 90);
+            abandoned.rowsReady(side / 2);
+        }  // must not wait for the rows that will not come
     }
-    {
-        RowEncoder abandoned(rgb.data(), 64, 64, 64 * 3, 90);
-        abandoned.rowsReady(8);
-    }  // must not wait for the rows that will not come
+    const auto rgb = picture(64, 64, 64 * 3);
     RowEncoder empty(rgb.data(), 0, 64, 64 * 3, 90);
     EXPECT_FALSE(empty.finish());
 }
