@@ -315,21 +315,22 @@ void LosslessJpegStream::decodeRow(const Next& next, int row, std::uint16_t* cur
         }
 }
 
-void LosslessJpegStream::decodeAheadFromLeft(std::uint16_t* current) {
+template <int Components>
+[[gnu::always_inline]] inline void LosslessJpegStream::decodeAheadFromLeft(std::uint16_t* current) {
     Ahead& ahead = *m_ahead;
-    const int n = m_components, samples = m_width * n;
+    // A count known when compiled keeps each component's table, look-up width and last place in
+    // registers, the loop over the components unrolled.
+    const int n = Components > 0 ? Components : m_components, samples = m_width * n;
     const int depth = m_bitsPerSample;
-    struct Lookup {
-        const Table* table;
-        const Whole* whole;
-        int bits, first;
-    };
-    std::array<Lookup, 6> lookups{};
-    for (std::size_t c = 0; c < std::size_t(n); ++c)
-        lookups[c] = {m_tables[c], m_wholes[c]->data(), (*m_tables[c])[0], wholeBitsOf(*m_tables[c])};
+    std::array<const Whole*, 6> wholes{};
+    std::array<int, 6> longest{}, firstBits{};
+    for (std::size_t c = 0; c < std::size_t(n); ++c) {
+        wholes[c] = m_wholes[c]->data();
+        longest[c] = (*m_tables[c])[0];
+        firstBits[c] = wholeBitsOf(*m_tables[c]);
+    }
     for (int c = 0; c < n; ++c) {
-        const Lookup& l = lookups[std::size_t(c)];
-        const int diff = difference(ahead, *l.table, *m_wholes[std::size_t(c)]);
+        const int diff = difference(ahead, *m_tables[std::size_t(c)], *m_wholes[std::size_t(c)]);
         const int predicted = (m_firstColumn[std::size_t(c)] += diff) - diff;
         current[c] = std::uint16_t(predicted + diff);
         if (current[c] >> depth) noteError();
@@ -338,43 +339,79 @@ void LosslessJpegStream::decodeAheadFromLeft(std::uint16_t* current) {
     // range is counted, and noted after the row: noting reads nothing that the row changes.
     const std::uint8_t* bytes = ahead.bytes.get();
     std::uint64_t consumed = ahead.consumed, lookedAhead = ahead.lookedAhead;
-    // The bits from a byte at or before the reader's place on, held across samples, so that a
-    // look-up waits on a shift, not on a load: loaded again once the place has moved past the
-    // bits a look-up could need (peek's bits, from the same bytes).
-    std::uint64_t windowAt = consumed & ~std::uint64_t(7), window = 0;
-    std::memcpy(&window, bytes + (windowAt >> 3), sizeof window);
-    window = __builtin_bswap64(window);
-    const auto first = [&](int bits) {
-        if (consumed - windowAt > std::uint64_t(64 - kWholeBits)) {
-            windowAt = consumed & ~std::uint64_t(7);
-            std::memcpy(&window, bytes + (windowAt >> 3), sizeof window);
-            window = __builtin_bswap64(window);
-        }
-        return unsigned((window << (consumed - windowAt)) >> (64 - bits));
+    // LibRaw's reader looked a table's length ahead of each code: the places only grow, so for the
+    // codes read here the furthest look is each component's last place, added in after the row.
+    std::array<std::uint64_t, 6> lastPlace{};
+    std::array<bool, 6> placed{};
+    // The bits from the reader's place on, held across samples, so that a look-up waits on a
+    // shift, not on a load: taken from the data again, from the place's byte, once the place has
+    // moved past the bits a look-up could need (peek's bits, from the same bytes). `into` is how
+    // far the place lies past `windowAt`, the byte the bits were taken from.
+    std::uint64_t windowAt = 0, into = 0, bits = 0;
+    const auto take = [&](std::uint64_t place) {
+        windowAt = place & ~std::uint64_t(7), into = place - windowAt;
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + (windowAt >> 3), sizeof word);
+        bits = __builtin_bswap64(word) << into;
     };
+    take(consumed);
     int outOfRange = 0;
     for (int i = n; i < samples; i += n)
+#pragma GCC unroll 6
         for (int c = 0; c < n; ++c) {
-            const Lookup& l = lookups[std::size_t(c)];
+            const std::size_t k = std::size_t(c);
             int diff = 0;
-            if (l.bits > 0) {
-                const Whole& w = l.whole[first(l.first)];
-                if (w.known) {
-                    // LibRaw's reader looked the table's length ahead for the code, then the value's beyond it.
-                    lookedAhead = std::max(lookedAhead, consumed + unsigned(l.bits));
-                    consumed += w.bits;
+            if (longest[k] > 0) {
+                if (into > std::uint64_t(64 - kWholeBits)) take(windowAt + into);
+                const Whole& w = wholes[k][unsigned(bits >> (64 - firstBits[k]))];
+                if (w.known) [[likely]] {
+                    lastPlace[k] = windowAt + into, placed[k] = true;
+                    into += w.bits;
+                    bits <<= w.bits;
                     diff = w.difference;
                 } else {
-                    ahead.consumed = consumed, ahead.lookedAhead = lookedAhead;
-                    diff = difference(ahead, *l.table, *m_wholes[std::size_t(c)]);
-                    consumed = ahead.consumed, lookedAhead = ahead.lookedAhead;
+                    ahead.consumed = windowAt + into, ahead.lookedAhead = lookedAhead;
+                    diff = difference(ahead, *m_tables[k], *m_wholes[k]);
+                    lookedAhead = ahead.lookedAhead;
+                    take(ahead.consumed);
                 }
             }
             current[i + c] = std::uint16_t(current[i + c - n] + diff);
             outOfRange += current[i + c] >> depth ? 1 : 0;
         }
+    consumed = windowAt + into;
+    for (std::size_t c = 0; c < std::size_t(n); ++c)
+        if (placed[c]) lookedAhead = std::max(lookedAhead, lastPlace[c] + unsigned(longest[c]));
     ahead.consumed = consumed, ahead.lookedAhead = lookedAhead;
     for (; outOfRange > 0; --outOfRange) noteError();
+}
+
+// Canon's streams hold two or four components. Where the processor has them, shifts by a count
+// held in a register take one step, not three: the reader's place waits on two of them a sample.
+#if defined(__x86_64__)
+template <int Components>
+[[gnu::target("bmi2")]] void LosslessJpegStream::decodeAheadFromLeftShifting(std::uint16_t* current) {
+    decodeAheadFromLeft<Components>(current);
+}
+#endif
+
+template <int Components>
+void LosslessJpegStream::decodeAheadFromLeftPlain(std::uint16_t* current) {
+    decodeAheadFromLeft<Components>(current);
+}
+
+void LosslessJpegStream::decodeAheadFromLeftRow(std::uint16_t* current) {
+#if defined(__x86_64__)
+    static const bool shifting = __builtin_cpu_supports("bmi2");
+    if (shifting) {
+        if (m_components == 2) return decodeAheadFromLeftShifting<2>(current);
+        if (m_components == 4) return decodeAheadFromLeftShifting<4>(current);
+        return decodeAheadFromLeftShifting<0>(current);
+    }
+#endif
+    if (m_components == 2) return decodeAheadFromLeftPlain<2>(current);
+    if (m_components == 4) return decodeAheadFromLeftPlain<4>(current);
+    decodeAheadFromLeftPlain<0>(current);
 }
 
 const std::uint16_t* LosslessJpegStream::nextRow() {
@@ -389,7 +426,7 @@ const std::uint16_t* LosslessJpegStream::nextRow() {
     std::array<const std::vector<Whole>*, 6> wholes{};
     for (std::size_t c = 0; c < std::size_t(m_components); ++c) tables[c] = m_tables[c], wholes[c] = m_wholes[c];
     if (m_ahead && (row == 0 || m_predictor == 1)) {
-        decodeAheadFromLeft(current);
+        decodeAheadFromLeftRow(current);
     } else if (m_ahead) {
         Ahead& ahead = *m_ahead;
         decodeRow([&](int c) { return difference(ahead, *tables[std::size_t(c)], *wholes[std::size_t(c)]); }, row,

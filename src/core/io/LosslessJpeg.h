@@ -116,8 +116,14 @@ private:
     template <typename Next>
     void decodeRow(const Next& next, int row, std::uint16_t* current, const std::uint16_t* above);
     // decodeRow for a row read ahead and predicted from the left (as Canon's are), its reader
-    // kept in registers.
+    // kept in registers; `Components` of them, or with 0 as many as the stream has.
+    template <int Components>
     void decodeAheadFromLeft(std::uint16_t* current);
+    template <int Components>
+    void decodeAheadFromLeftShifting(std::uint16_t* current);
+    template <int Components>
+    void decodeAheadFromLeftPlain(std::uint16_t* current);
+    void decodeAheadFromLeftRow(std::uint16_t* current);
     void handOver();
     void noteError();
     void startInterval(int row);

@@ -155,6 +155,12 @@ void CheckedLibRaw::loadLosslessJpeg() {
     if ((slice[0] && int(slice[0]) * slice[1] + slice[2] > rawWidth) || sizes.raw_pitch < 2u * unsigned(rawWidth))
         return byLibRaw();
     const std::uint16_t* curve = imgdata.color.curve;
+    // Most files leave the curve as LibRaw starts it, every value itself: their samples are copied.
+    const bool curveKeepsValues = [curve] {
+        for (unsigned v = 0; v < 0x10000; ++v)
+            if (curve[v] != v) return false;
+        return true;
+    }();
     const std::size_t pitch = sizes.raw_pitch / 2;
     std::uint16_t* raw = imgdata.rawdata.raw_image;
     int row = 0, column = 0;  // where the next photosite goes, without slices
@@ -178,7 +184,9 @@ void CheckedLibRaw::loadLosslessJpeg() {
             }
             if (row < rawHeight) {
                 std::uint16_t* to = raw + std::size_t(row) * pitch + std::size_t(column);
-                for (std::int64_t i = 0; i < run; ++i) to[i] = curve[samples[k + i]];
+                if (curveKeepsValues) std::copy_n(samples + k, run, to);
+                else
+                    for (std::int64_t i = 0; i < run; ++i) to[i] = curve[samples[k + i]];
             }
             k += run;
             if (!slice[0] && (column += int(run)) >= rawWidth) column = 0, ++row;

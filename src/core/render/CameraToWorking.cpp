@@ -117,16 +117,35 @@ template <int Colors, int Stride = Colors, typename Out = PixelsOut>
     return _mm256_permute4x64_epi64(_mm256_castps_si256(v), 0xD8);
 }
 
-// rowToWorking<3, 4> into planes, eight pixels at a time: their values taken apart by shuffles of
-// two loads, where the vectoriser's build reads them through many more. A pixel's arithmetic is
-// toWorking's, in its order (the file builds without fused multiply-adds): the sum from 0, each
-// product added in turn. Eight pixels with any value near a ceiling go through toWorking whole; a
-// pixel neutraliseClipped leaves as it is gets the same values either way.
+// Eight pixels' red, green and blue values taken apart by shuffles of two loads, where the
+// vectoriser's build reads them through many more. Each pixel is two 32-bit lanes: red | green << 16,
+// then blue | the fourth << 16.
+struct EightPixels {
+    __m256i red, green, blue;
+};
+
+[[gnu::target("avx2")]] inline EightPixels eightPixelsAt(const std::uint16_t* src) {
+    const __m256i lowHalf = _mm256_set1_epi32(0xFFFF);
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 16));
+    const __m256 evenLow = _mm256_castsi256_ps(_mm256_and_si256(low, lowHalf));
+    const __m256 evenHigh = _mm256_castsi256_ps(_mm256_and_si256(high, lowHalf));
+    const __m256 upperLow = _mm256_castsi256_ps(_mm256_srli_epi32(low, 16));
+    const __m256 upperHigh = _mm256_castsi256_ps(_mm256_srli_epi32(high, 16));
+    // The shuffles leave pixels 0, 1, 4, 5, 2, 3, 6, 7; one permute each puts them in order.
+    return {ordered(_mm256_shuffle_ps(evenLow, evenHigh, 0x88)), ordered(_mm256_shuffle_ps(upperLow, upperHigh, 0x88)),
+            ordered(_mm256_shuffle_ps(evenLow, evenHigh, 0xDD))};
+}
+
+// rowToWorking<3, 4> into planes, a block of kBlockPixels at a time: a block with no value near a
+// ceiling eight pixels at a time, the others through rowToWorking, whose loops neutralise a block's
+// pixels in vectors (one pixel at a time here took four times as long as rowToWorking where
+// highlights are scattered). A pixel's arithmetic is toWorking's, in its order (the file builds
+// without fused multiply-adds): the sum from 0, each product added in turn.
 [[gnu::target("avx2")]] void quadSpanToPlanesAvx2(const std::uint16_t* src, int count,
                                                   const std::array<float, 12>& matrix, const ChannelCeilings& ceilings,
                                                   float* planes) {
     const std::array<int, 3> below = valuesBelowBand(ceilings);
-    const __m256i lowHalf = _mm256_set1_epi32(0xFFFF);
     const __m256i belowRed = _mm256_set1_epi32(below[0]), belowGreen = _mm256_set1_epi32(below[1]),
                   belowBlue = _mm256_set1_epi32(below[2]);
     __m256 m[9];
@@ -134,36 +153,33 @@ template <int Colors, int Stride = Colors, typename Out = PixelsOut>
         for (std::size_t c = 0; c < 3; ++c) m[3 * i + c] = _mm256_set1_ps(matrix[i * 4 + c]);
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1);
     const PlanesOut out{planes};
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x + 16));
-        // Each pixel is two 32-bit lanes: red | green << 16, then blue | the fourth << 16.
-        const __m256 evenLow = _mm256_castsi256_ps(_mm256_and_si256(low, lowHalf));
-        const __m256 evenHigh = _mm256_castsi256_ps(_mm256_and_si256(high, lowHalf));
-        const __m256 upperLow = _mm256_castsi256_ps(_mm256_srli_epi32(low, 16));
-        const __m256 upperHigh = _mm256_castsi256_ps(_mm256_srli_epi32(high, 16));
-        // The shuffles leave pixels 0, 1, 4, 5, 2, 3, 6, 7; one permute each puts them in order.
-        const __m256i red = ordered(_mm256_shuffle_ps(evenLow, evenHigh, 0x88));
-        const __m256i blue = ordered(_mm256_shuffle_ps(evenLow, evenHigh, 0xDD));
-        const __m256i green = ordered(_mm256_shuffle_ps(upperLow, upperHigh, 0x88));
-        const __m256i near =
-            _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(red, belowRed), _mm256_cmpgt_epi32(green, belowGreen)),
-                            _mm256_cmpgt_epi32(blue, belowBlue));
+    for (int x0 = 0; x0 < count; x0 += kBlockPixels) {
+        const int n = std::min(kBlockPixels, count - x0), eights = x0 + n / 8 * 8;
+        __m256i near = _mm256_setzero_si256();
+        for (int x = x0; x < eights; x += 8) {
+            const EightPixels p = eightPixelsAt(src + 4 * x);
+            near = _mm256_or_si256(near, _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(p.red, belowRed),
+                                                                         _mm256_cmpgt_epi32(p.green, belowGreen)),
+                                                         _mm256_cmpgt_epi32(p.blue, belowBlue)));
+        }
         if (!_mm256_testz_si256(near, near)) {
-            for (int p = x; p < x + 8; ++p) out.put(p, toWorking<3>(src + 4 * p, matrix, ceilings));
+            rowToWorking<3, 4>(src + 4 * x0, n, matrix, ceilings, PlanesOut{planes + x0});
             continue;
         }
-        const __m256 r = _mm256_cvtepi32_ps(red), g = _mm256_cvtepi32_ps(green), b = _mm256_cvtepi32_ps(blue);
-        for (std::size_t i = 0; i < 3; ++i) {
-            const __m256 sum = _mm256_add_ps(
-                _mm256_add_ps(_mm256_add_ps(zero, _mm256_mul_ps(m[3 * i], r)), _mm256_mul_ps(m[3 * i + 1], g)),
-                _mm256_mul_ps(m[3 * i + 2], b));
-            _mm256_storeu_ps(planes + int(i) * kSpanPixels + x, sum);
+        int x = x0;
+        for (; x < eights; x += 8) {
+            const EightPixels p = eightPixelsAt(src + 4 * x);
+            const __m256 r = _mm256_cvtepi32_ps(p.red), g = _mm256_cvtepi32_ps(p.green), b = _mm256_cvtepi32_ps(p.blue);
+            for (std::size_t i = 0; i < 3; ++i) {
+                const __m256 sum = _mm256_add_ps(
+                    _mm256_add_ps(_mm256_add_ps(zero, _mm256_mul_ps(m[3 * i], r)), _mm256_mul_ps(m[3 * i + 1], g)),
+                    _mm256_mul_ps(m[3 * i + 2], b));
+                _mm256_storeu_ps(planes + int(i) * kSpanPixels + x, sum);
+            }
+            _mm256_storeu_ps(planes + 3 * kSpanPixels + x, one);
         }
-        _mm256_storeu_ps(planes + 3 * kSpanPixels + x, one);
+        for (; x < x0 + n; ++x) out.put(x, toWorking<3>(src + 4 * x, matrix, ceilings));
     }
-    for (; x < count; ++x) out.put(x, toWorking<3>(src + 4 * x, matrix, ceilings));
 }
 #endif
 
@@ -183,8 +199,9 @@ void cameraQuadRowToWorking(const std::uint16_t* src, int width, const std::arra
 void cameraSpanToPlanes(const std::uint16_t* src, int colors, int stride, int count,
                         const std::array<float, 12>& matrix, const ChannelCeilings& ceilings, float* planes) {
 #if defined(__x86_64__)
-    // Measured on AVX2 alone: where AVX-512 is, the vectoriser's build for it stays.
-    static const bool avx2 = __builtin_cpu_supports("avx2") && !__builtin_cpu_supports("avx512f");
+    // With AVX-512 too: its vectoriser's build reads the interleaved values through many more
+    // shuffles and took two and a half times as long.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && colors == 3 && stride == 4) return quadSpanToPlanesAvx2(src, count, matrix, ceilings, planes);
 #endif
     if (colors == 4) rowToWorking<4>(src, count, matrix, ceilings, PlanesOut{planes});

@@ -293,12 +293,16 @@ struct Unpacked {
     bool decodedByStream = false;
 };
 
-Unpacked unpack(const std::filesystem::path& file, bool own) {
+// With `bentCurve`, the file's curve maps each value to another before the unpack, as a camera's
+// linearisation table does.
+Unpacked unpack(const std::filesystem::path& file, bool own, bool bentCurve = false) {
     auto raw = std::make_unique<CheckedLibRaw>();
     raw->useOwnLosslessJpeg(own);
     Unpacked u;
     u.status = raw->openChecked(file);
     if (u.status != LIBRAW_SUCCESS) return u;
+    if (bentCurve)
+        for (unsigned v = 0; v < 0x10000; ++v) raw->imgdata.color.curve[v] = std::uint16_t(v * 3 / 4 + 100);
     u.status = raw->unpack();
     u.damage = raw->damage();
     u.decodedByStream = raw->ownLosslessJpegUsed();
@@ -368,6 +372,26 @@ TEST(LosslessJpegStream, UnpacksCanonRawFilesAsLibRawDoes) {
         EXPECT_EQ(c.kept < 1, own.damage.has_value()) << own.damage.value_or("whole");
         EXPECT_EQ(c.kept < 1, own.status != LIBRAW_SUCCESS);
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A curve that changes values is applied to every photosite as LibRaw applies it; one that keeps
+// them (most files') leaves the decoded samples as they are.
+TEST(LosslessJpegStream, AppliesTheFilesCurveAsLibRawDoes) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("velmora-ljpeg-curve-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const StreamSpec spec{.width = 40, .height = 48, .components = 2, .bits = 12};
+    const auto bytes = canonRaw(encode(spec, samplesFor(spec, 5)), {1, 40, 40});
+    const auto file = folder / "photo.cr2";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const Unpacked kept = unpack(file, true), bent = unpack(file, true, true), libRawBent = unpack(file, false, true);
+    EXPECT_TRUE(bent.decodedByStream);
+    EXPECT_EQ(bent.status, libRawBent.status);
+    EXPECT_EQ(bent.photosites, libRawBent.photosites);
+    ASSERT_EQ(kept.photosites.size(), bent.photosites.size());
+    EXPECT_NE(kept.photosites, bent.photosites) << "the curve was applied";
     std::filesystem::remove_all(folder);
 }
 
