@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Converts one packaged model into ONNX.
 
-    convert.py tflite SOURCE.tflite OUT.onnx [--offset START --end END]
+    convert.py tflite SOURCE.tflite OUT.onnx [--offset START --end END] [--outputs NAME,...]
     convert.py tfjs-facerec MANIFEST.json OUT.onnx
     convert.py tfjs-graph MODEL.json OUT.onnx --recipe NAME
 
@@ -26,6 +26,8 @@ def main():
     parser.add_argument("--offset", type=int, default=0, help="start of the model inside a packed asset file")
     parser.add_argument("--end", type=int, default=None, help="end of the model inside a packed asset file")
     parser.add_argument("--recipe", help="the recipe of a tfjs graph model (tfjs_recipes.py)")
+    parser.add_argument("--outputs", help="the outputs of a tflite model to keep, by name, comma-separated; "
+                        "the rest and what only they need are left out")
     args = parser.parse_args()
 
     name = os.path.splitext(os.path.basename(args.output))[0]
@@ -34,7 +36,7 @@ def main():
         with open(args.source, "rb") as f:
             data = f.read()
         data = data[args.offset:args.end]
-        model = tflite_to_onnx.convert(data, name)
+        model = tflite_to_onnx.convert(data, name, args.outputs.split(",") if args.outputs else None)
     elif args.kind == "tfjs-graph":
         import tfjs_recipes
         model = tfjs_recipes.convert(args.recipe, args.source, name)

@@ -288,7 +288,7 @@ class Converter:
             value = (value.astype(np.float32) - zero) * scale
         self.consts[op.outputs[0]] = value.astype(np.float32)
 
-    def convert(self, name):
+    def convert(self, name, kept_outputs=None):
         for op in self.m.operators:
             kind = op.name
             if kind == "DEQUANTIZE":
@@ -357,6 +357,12 @@ class Converter:
         for v in inputs + outputs:
             v.name = renames[v.name]
         self.nodes = without_identities(self.nodes, [v.name for v in outputs])
+        if kept_outputs is not None:
+            missing = set(kept_outputs) - {v.name for v in outputs}
+            if missing:
+                raise ValueError("no output named " + ", ".join(sorted(missing)))
+            outputs = [v for v in outputs if v.name in kept_outputs]
+            self.nodes = needed_by(self.nodes, [v.name for v in outputs])
         graph = helper.make_graph(self.nodes, name, inputs, outputs, self.inits)
         model = helper.make_model(graph, opset_imports=[helper.make_opsetid("", OPSET)],
                                   producer_name="velmora-tools")
@@ -395,6 +401,20 @@ def without_identities(nodes, graph_outputs):
     return kept
 
 
+def needed_by(nodes, graph_outputs):
+    """The nodes that the graph outputs read, in their order. OpenCV runs every layer up to the
+    last one asked for, and the outputs come last: an output nobody reads costs its whole branch."""
+    producer = {out: n for n in nodes for out in n.output}
+    needed = set()
+    pending = list(graph_outputs)
+    while pending:
+        n = producer.get(pending.pop())
+        if n is not None and n.name not in needed:
+            needed.add(n.name)
+            pending.extend(n.input)
+    return [n for n in nodes if n.name in needed]
+
+
 def clip_bounds_as_attributes(graph):
     """Moves each Clip's constant bounds from its inputs into the min and max attributes."""
     values = {i.name: i for i in graph.initializer}
@@ -410,5 +430,6 @@ def clip_bounds_as_attributes(graph):
     graph.initializer.extend(kept)
 
 
-def convert(data, name):
-    return Converter(Model(data)).convert(name)
+def convert(data, name, outputs=None):
+    """The model as ONNX; with `outputs`, only those outputs and what they need."""
+    return Converter(Model(data)).convert(name, outputs)

@@ -47,6 +47,7 @@ inline Lanes load(const float4& p) { return _mm_load_ps(&p.r); }
 inline void store(float4& p, Lanes v) { _mm_store_ps(&p.r, v); }
 inline Lanes zeros() { return _mm_setzero_ps(); }
 inline Lanes plusScaled(Lanes sum, Lanes v, float w) { return _mm_add_ps(sum, _mm_mul_ps(v, _mm_set1_ps(w))); }
+inline void prefetch(const float4* p) { _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0); }
 
 // The levels of R, G and B (alpha reads 0), each clamped to 0…1 first, NaN as 0.
 inline Lanes levelsOf(const Step* table, const float4& linear) {
@@ -66,6 +67,7 @@ inline Lanes load(const float4& p) { return p; }
 inline void store(float4& p, Lanes v) { p = v; }
 inline Lanes zeros() { return {0, 0, 0, 0}; }
 inline Lanes plusScaled(Lanes sum, Lanes v, float w) { return sum + v * w; }
+inline void prefetch(const float4* p) { __builtin_prefetch(p); }
 
 inline float levelOf(const Step* table, float linear) {
     const float x = (linear > 0 ? (linear < 1 ? linear : 1.0f) : 0.0f) * kSteps;  // NaN reads as 0
@@ -197,14 +199,31 @@ std::vector<std::uint8_t> averagedTile(const Image& image, const FaceTile& tile,
     const int ring = std::max(rows.widest, 1);
     std::vector<float4> encoded(std::size_t(readTo - readFrom));
     std::vector<float4> across(std::size_t(ring) * std::size_t(width));
+    const auto slotOf = [&](int y) { return std::size_t(((y % ring) + ring) % ring); };
+    // The source rows in the order they are first read. The encoding waits on memory (the rows of
+    // a large working image are far apart): the next row is asked for while this one is encoded.
+    std::vector<int> order;
+    {
+        std::vector<int> held(std::size_t(ring), INT_MIN);
+        for (int l = 0; l < height; ++l)
+            for (int t = 0; t < rows.count[std::size_t(l)]; ++t)
+                if (const int y = rows.first[std::size_t(l)] + t; held[slotOf(y)] != y)
+                    held[slotOf(y)] = y, order.push_back(y);
+    }
+    std::size_t encodedRows = 0;
     std::vector<int> held(std::size_t(ring), INT_MIN);
     const auto acrossOf = [&](int y) -> const float4* {
-        const std::size_t slot = std::size_t(((y % ring) + ring) % ring);
+        const std::size_t slot = slotOf(y);
         float4* out = across.data() + slot * std::size_t(width);
         if (held[slot] == y) return out;
         held[slot] = y;
         const float4* src = source.row(y) + readFrom;
-        for (std::size_t i = 0; i < encoded.size(); ++i) store(encoded[i], levelsOf(table, src[i]));
+        ++encodedRows;
+        const float4* next = encodedRows < order.size() ? source.row(order[encodedRows]) + readFrom : nullptr;
+        for (std::size_t i = 0; i < encoded.size(); ++i) {
+            if (next && i % 4 == 0) prefetch(next + i);  // a cache line holds four pixels
+            store(encoded[i], levelsOf(table, src[i]));
+        }
         for (int c = 0; c < width; ++c) {
             const float4* p = encoded.data() + (columns.first[std::size_t(c)] - readFrom);
             const float* w = columns.weightsOf(c);
