@@ -133,11 +133,11 @@ private:
 
 }  // namespace
 
-std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
-    if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
-    const Bitmap8& m = *stored;
-    const auto [left, right, top, bottom] = LitPixelsMemo::shared().of(m, channel);
-    if (right < 0) return Rect{};
+namespace {
+
+// Where a stored mask whose lit pixels lie in columns [left, right] and rows [top, bottom] (top
+// row first) can be non-zero once placed over the extent.
+Rect placedBounds(const Bitmap8& m, int left, int right, int top, int bottom, const Rect& extent) {
     // Bilinear scaling reaches a little over one stored pixel past a lit one; a lit edge pixel
     // repeats to the extent's edge (the mask is clamped before it is scaled).
     const double sx = extent.width / m.width, sy = extent.height / m.height;
@@ -147,6 +147,47 @@ std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect&
     const double maxY = top == 0 ? extent.maxY() : (m.height + 1 - top) * sy + 1;
     const Rect r = Rect::fromEdges(minX, minY, maxX, maxY).integral().intersected(extent);
     return r.isEmpty() ? Rect{} : r;
+}
+
+}  // namespace
+
+std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
+    if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
+    const Bitmap8& m = *stored;
+    const auto [left, right, top, bottom] = LitPixelsMemo::shared().of(m, channel);
+    if (right < 0) return Rect{};
+    return placedBounds(m, left, right, top, bottom, extent);
+}
+
+std::vector<Rect> maskPartBounds(const MaskImage& stored, int channel, const Rect& extent) {
+    if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return {};
+    const Bitmap8& m = *stored;
+    const auto lit = [&](int x, int y) { return m.row(y)[std::size_t(x) * m.channels + channel] != 0; };
+    std::vector<bool> seen(std::size_t(m.width) * m.height);
+    std::vector<std::pair<int, int>> pending;
+    std::vector<Rect> parts;
+    for (int y0 = 0; y0 < m.height; ++y0)
+        for (int x0 = 0; x0 < m.width; ++x0) {
+            if (seen[std::size_t(y0) * m.width + x0] || !lit(x0, y0)) continue;
+            int left = x0, right = x0, top = y0, bottom = y0;
+            seen[std::size_t(y0) * m.width + x0] = true;
+            pending.push_back({x0, y0});
+            while (!pending.empty()) {
+                const auto [x, y] = pending.back();
+                pending.pop_back();
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, m.height - 1); ++ny)
+                    for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, m.width - 1); ++nx) {
+                        const std::size_t at = std::size_t(ny) * m.width + nx;
+                        if (seen[at] || !lit(nx, ny)) continue;
+                        seen[at] = true;
+                        pending.push_back({nx, ny});
+                    }
+            }
+            if (const Rect r = placedBounds(m, left, right, top, bottom, extent); !r.isEmpty()) parts.push_back(r);
+        }
+    return parts;
 }
 
 std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW) {

@@ -34,6 +34,10 @@ std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, con
 // it, can be non-zero: a whole-pixel rectangle inside the extent, empty for an all-black mask;
 // absent without the mask or that channel.
 std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent);
+// The same for each piece of the mask apart (lit pixels that touch, diagonally too, are one
+// piece), in the order their first pixel comes row by row: every pixel where the placed mask can
+// be non-zero lies in one of them. Empty for an all-black mask or without the mask or that channel.
+std::vector<Rect> maskPartBounds(const MaskImage& stored, int channel, const Rect& extent);
 // Whole-pixel rectangle round the skin and the faces grown by half a face; absent when the skin
 // rectangle is empty or the result covers 80 % of the extent or more.
 std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW);

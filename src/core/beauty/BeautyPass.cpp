@@ -63,6 +63,23 @@ std::vector<SpotPass> spotPasses(const BeautySettings& s, double faceW, const st
     return passes;
 }
 
+// The parts merged, each with those it lies within `apart` of, until every two lie further apart.
+std::vector<Rect> spotGroups(std::vector<Rect> parts, double apart) {
+    // Half the distance round each, and a pixel more, so that whole pixels cannot overlap either.
+    const double round = apart / 2 + 1;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < parts.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < parts.size() && !merged; ++j)
+                if (!parts[i].outset(round).intersected(parts[j].outset(round)).isEmpty()) {
+                    parts[i] = parts[i].united(parts[j]);
+                    parts.erase(parts.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    return parts;
+}
+
 // What the AI retouch's result, which the spot passes start from, depends on.
 std::vector<double> aiPrint(const BeautySettings& s) {
     return {s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
@@ -708,8 +725,27 @@ private:
                 const std::optional<std::string> inputKey = m_key && m_quick != Quick::none
                                                                 ? std::optional(passInputKey(*m_key, pass, upstream))
                                                                 : std::nullopt;
-                u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, pass.pass, key, inputKey)
-                               : beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                const beauty::PartReach partReach = beauty::blemishPartReach(pass.pass);
+                const std::vector<Rect> groups = m_key ? std::vector<Rect>{} : spotGroups(area.parts, partReach.apart);
+                if (groups.size() > 1) {
+                    // Unkeyed, the faces far apart have their spots found one group at a time: the
+                    // pass's working copies and masks then cover those faces, not the frame round them all.
+                    Image found = u;
+                    for (const Rect& group : groups) {
+                        beauty::BlemishPass part = pass.pass;
+                        part.within = group;
+                        const auto skinOf = [&] {
+                            return Image(std::make_shared<InsetNode>(beauty::black(v.extent), heldArea(), group));
+                        };
+                        const Image one = beauty::removeBlemishes(r, u, skinOf, part, std::nullopt);
+                        const Rect changed = group.outset(partReach.changes).integral().intersected(v.extent);
+                        found = Image(std::make_shared<InsetNode>(found, one, changed));
+                    }
+                    u = found;
+                } else {
+                    u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, pass.pass, key, inputKey)
+                                   : beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                }
                 (void)heldArea();
                 // An exact keyed render leaves its searches for the quick spot steps after it.
                 if (m_key && m_family && m_quick == Quick::none) {

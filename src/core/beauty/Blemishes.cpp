@@ -146,6 +146,38 @@ std::optional<Rect> litBoundsInBands(const Image& image, const Rect& rect) {
     return lit;
 }
 
+// The pass's working scale and the sizes its search works with, in pixels at that scale.
+struct PassSizes {
+    double s, sigma, rho, dilation, fineDilation, spread, fineSpread, reach, fineReach;
+    bool raisedSpots;
+};
+
+PassSizes passSizes(const BlemishPass& pass) {
+    PassSizes z{};
+    z.s = std::min(kDetectionFaceWidth / pass.faceWidth, 1.0);
+    const double w = pass.faceWidth * z.s * pass.scale;
+    z.sigma = std::max(w / 58, 1.5);
+    z.rho = std::max(w / 45 / 2.5, 1.2);
+    const double sigma = z.sigma;
+    z.dilation = pass.moles ? std::max(0.45 * sigma, 1.0) : std::max(0.15 * sigma, 1.0);
+    // Spots lie in the skin. The mask spreads past it by the spots' blur, the dilation, its own
+    // blur and a bilinear pixel each way when scaled: nowhere further can the result differ.
+    const double keptSigma = std::max(0.3 * sigma, 0.8);
+    z.fineDilation = std::max(0.3 * sigma, 1.0);
+    z.spread = std::ceil(3 * keptSigma) + std::round(z.dilation) + 3 + 4;
+    z.fineSpread = std::round(z.fineDilation) + 3 + 4;  // the finer raised spots'
+    // The detail and its tensor are cut at the working rectangle, so a mask value must read them
+    // only inside it: through the dilation and the mask's blur to the raised-spot blur (4 sigma,
+    // 3 sigma wide) or to the line blur under the spots'. The fill's blur reads the working copy
+    // 4.5 sigma around the mask.
+    z.raisedSpots = !pass.moles && pass.scale <= 1;
+    const double toDetail =
+        z.raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
+    z.reach = z.spread + std::max(std::round(z.dilation) + 3 + toDetail, std::ceil(4.5 * sigma) + 2) + 4;
+    z.fineReach = z.fineSpread + std::round(z.fineDilation) + 3 + std::ceil(12 * sigma) + 2 + 4;
+    return z;
+}
+
 }  // namespace
 
 PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
@@ -158,6 +190,16 @@ PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
         renderInto(image, pixels.span().sub(Rect{whole.x, top, whole.width, std::min(rows, whole.maxY() - top)}),
                    resources);
     return pixels;
+}
+
+PartReach blemishPartReach(const BlemishPass& pass) {
+    if (!(pass.faceWidth > 0)) return {};
+    const PassSizes z = passSizes(pass);
+    // The changes reach as far as `changed`, whole pixels round it; the fill's blur (1.5 sigma,
+    // read 3 sigma wide) reads the dilated mask a bilinear pixel further round them, and another
+    // part's mask spreads towards them as far as the changes do.
+    const double changes = z.spread / z.s + 4;
+    return {changes, 2 * changes + (std::ceil(4.5 * z.sigma) + 2) / z.s + 4};
 }
 
 std::vector<double> blemishPassPrint(const BlemishPass& pass) {
@@ -223,29 +265,14 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     if (!(pass.faceWidth > 0) || extent.isEmpty() || extent.isInfinite()) return image;
     const Kernels& k = Kernels::shared();
 
-    const double s = std::min(kDetectionFaceWidth / pass.faceWidth, 1.0);
-    const double w = pass.faceWidth * s * pass.scale;
-    const double sigma = std::max(w / 58, 1.5);
-    const double rho = std::max(w / 45 / 2.5, 1.2);
+    const PassSizes z = passSizes(pass);
+    const double s = z.s, sigma = z.sigma, rho = z.rho, dilation = z.dilation, fineDilation = z.fineDilation;
+    const double spread = z.spread, fineSpread = z.fineSpread, reach = z.reach, fineReach = z.fineReach;
+    const bool raisedSpots = z.raisedSpots;
     const double envelopeMargin = 7 * rho + 2, spotMargin = 3 * sigma + 2;
     const double t = thresholdFactor(pass.amount);
     const double darkMax = pass.scale > 1 ? 0.6 : 0.32;
-    const double dilation = pass.moles ? std::max(0.45 * sigma, 1.0) : std::max(0.15 * sigma, 1.0);
     if (pass.within && pass.within->isEmpty()) return image;
-    // Spots lie in the skin. The mask spreads past it by the spots' blur, the dilation, its own
-    // blur and a bilinear pixel each way when scaled: nowhere further can the result differ.
-    const double keptSigma = std::max(0.3 * sigma, 0.8), fineDilation = std::max(0.3 * sigma, 1.0);
-    const double spread = std::ceil(3 * keptSigma) + std::round(dilation) + 3 + 4;
-    const double fineSpread = std::round(fineDilation) + 3 + 4;  // the finer raised spots'
-    // The detail and its tensor are cut at the working rectangle, so a mask value must read them
-    // only inside it: through the dilation and the mask's blur to the raised-spot blur (4 sigma,
-    // 3 sigma wide) or to the line blur under the spots'. The fill's blur reads the working copy
-    // 4.5 sigma around the mask.
-    const bool raisedSpots = !pass.moles && pass.scale <= 1;
-    const double toDetail =
-        raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
-    const double reach = spread + std::max(std::round(dilation) + 3 + toDetail, std::ceil(4.5 * sigma) + 2) + 4;
-    const double fineReach = fineSpread + std::round(fineDilation) + 3 + std::ceil(12 * sigma) + 2 + 4;
     const Rect whole = extent.integral();
     const auto workingRect = [&](double scale, double margin) {
         const Rect all = scaledRect(extent, scale).integral();
@@ -394,7 +421,6 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     }
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
-
     // 3. Cached masks.
     std::optional<std::string> base;
     std::optional<Image> cachedSmall, cachedMask;
@@ -486,7 +512,6 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     if (key) lit = litBoundsInBands(M, changed);
     if (lit) lit = lit->intersected(changed);
     if (!lit || lit->isEmpty()) return image;
-
     // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
     const Rect fillR = scaledRect(*lit, s).outset(2).integral().intersected(maskR);
     // Like the masks, the fill depends on the input and the threshold only: kept beside them.
@@ -507,7 +532,6 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     for (Image* done : {&smallPixels, &small, &lo, &gammaSmall, &gammaLo, &envRows, &env, &D}) *done = Image();
     skinSmall.reset();
     keptEnv.reset();
-
     // 14. Blend.
     // Over a large lit rectangle an unkeyed pass blends now, only on the tiles its masks light:
     // spots are small, and most of the rectangle round them keeps the input.

@@ -47,6 +47,15 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const std::
                       const BlemishPass& pass, const std::optional<std::string>& key,
                       const std::optional<std::string>& inputKey = std::nullopt);
 
+// How far past `within` the pass's result can differ from its input (`changes`), and how far
+// apart parts of the skin must lie (`apart`) to be searched one at a time, each with its own
+// `within` and the skin black past it, with the very same result within `changes` of each.
+struct PartReach {
+    double changes = 0;
+    double apart = 0;
+};
+PartReach blemishPartReach(const BlemishPass& pass);
+
 // Everything of the pass's settings its result depends on besides its input and the face width:
 // the threshold step and the blend its amount gives, the detection size and the kind of spot.
 // Passes whose prints are equal give the same result from the same input.

@@ -160,11 +160,15 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     const Image maxSkin = faceSkin ? maximum(*faceSkin, colourSkin, e) : colourSkin;
 
     std::optional<Image> region;
+    // With several faces, the stored spot region is one piece a face: spots are found face by face.
+    std::vector<Rect> parts;
     const bool allCloseUp =
         !a.faces.empty() && std::all_of(a.faces.begin(), a.faces.end(), [](const auto& f) { return f.closeUp; });
     if (allCloseUp && faceSkin) region = product(*faceSkin, faceEllipses(a, e), white(e), e);
-    else if (auto stored = v.mask(a.blemishMask)) region = *stored;
-    else if (v.skinOnly && faceSkin) region = *faceSkin;
+    else if (auto stored = v.mask(a.blemishMask)) {
+        region = *stored;
+        if (a.faces.size() > 1 && a.blemishMask->channels == 1) parts = maskPartBounds(a.blemishMask, 0, e);
+    } else if (v.skinOnly && faceSkin) region = *faceSkin;
     const Image blemishSkin = region ? product(*region, maxSkin, white(e), e) : maxSkin;
 
     const Image hair = blurred(aiResult.applyColor("darkHairs"), 0.025 * v.faceW, e);
@@ -188,8 +192,11 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     std::optional<Rect> bounds =
         maskBounds(a.colourSkinMask && !a.colourSkinMask->empty() ? a.colourSkinMask : a.skinMask, 0, e);
     if (bounds && faceSkin) bounds = bounds->united(maskBounds(a.skinParse, 0, e).value_or(e));
+    if (bounds)
+        for (Rect& part : parts) part = part.intersected(*bounds);
+    std::erase_if(parts, [](const Rect& part) { return part.isEmpty(); });
     // Black past those bounds, so no reader computes the hair, mouth and eye-wing masks there.
-    return {blemishSkin, within(black(e), area, bounds), bounds};
+    return {blemishSkin, within(black(e), area, bounds), bounds, std::move(parts)};
 }
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {

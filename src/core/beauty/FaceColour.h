@@ -40,6 +40,9 @@ struct BlemishArea {
     Image skin;                  // where the strength blend of the spot fixes applies
     Image area;                  // where spots may be removed: no hair, mouth or eye wings
     std::optional<Rect> bounds;  // outside it `area` is black; absent: anywhere
+    // Inside `bounds`, rectangles apart whose union holds every pixel where `area` can be lit: one
+    // per face's spot region when the faces' regions are known. Empty: no such pieces are known.
+    std::vector<Rect> parts;
 };
 
 // White except in soft tilted ellipses just beyond the outer corner of each eye.

@@ -2,6 +2,7 @@
 #include "BeautyTesting.h"
 #include "beauty/BeautyOperations.h"
 #include "beauty/Blemishes.h"
+#include "image/GeometryNodes.h"
 #include "render/EditRenderer.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,70 @@ TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
             render(frame, extent),
             render(beauty::removeBlemishes(renderer, frame, skin, {140, 1, 1, false, Rect{}}, std::nullopt), extent)),
         "");
+}
+
+// Two faces' skin as far apart as a pass needs, each searched alone with its own bounds and the
+// skin black past them, its result kept within the pass's reach of it: the pixels of one search
+// over both. Blemishes (with the finer raised-spot search of a wide face, and without), their
+// second pass and moles, each with the faces just that far apart.
+TEST(BlemishRemoval, FacesFarApartSearchedOneAtATimeGiveTheSearchOverBoth) {
+    constexpr double kR = 90;
+    const beauty::BlemishPass passes[] = {
+        {140, 1, 1, false}, {500, 1, 1, false}, {140, 1, 2, false}, {140, 1, 1.3, true}, {140, 1, 2.6, true}};
+    const EditRenderer renderer;
+    for (beauty::BlemishPass pass : passes) {
+        SCOPED_TRACE(std::to_string(pass.faceWidth) + " " + std::to_string(pass.scale) + (pass.moles ? " moles" : ""));
+        const beauty::PartReach reach = beauty::blemishPartReach(pass);
+        // Centres far enough apart that the two discs' placed bounds (a few pixels past each
+        // disc) lie just over `apart` apart.
+        const double gap = std::ceil(reach.apart) + 12;
+        const double cx[] = {20 + kR, 20 + 3 * kR + gap}, cy = 20 + kR;
+        const int width = int(cx[1] + kR + 20), height = int(2 * cy);
+        const auto inSkin = [&](int x, int top) {
+            return std::hypot(x + 0.5 - cx[0], top + 0.5 - cy) <= kR ||
+                   std::hypot(x + 0.5 - cx[1], top + 0.5 - cy) <= kR;
+        };
+        std::vector<SpotMark> marks;
+        for (const double x : cx)
+            for (int i = 0; i < 10; ++i) {
+                const double ring = i % 2 ? 0.85 : 0.4, angle = 0.3 + i * 0.628;
+                marks.push_back({x + ring * kR * std::cos(angle), cy + ring * kR * std::sin(angle), 3.0 + i % 4,
+                                 i % 5 == 2 ? 0.55 : 0.3});
+            }
+        // And a spot and a mole at each face's edge facing the other, where their fixes come nearest.
+        for (const double dx : {-1.0, 1.0}) {
+            marks.push_back({cx[0] + 0.96 * kR, cy + dx * 12, 5, dx > 0 ? 0.55 : 0.3});
+            marks.push_back({cx[1] - 0.96 * kR, cy + dx * 12, 5, dx > 0 ? 0.55 : 0.3});
+        }
+        const Image frame = test::picture(width, height, [&](int x, int top) {
+            if (!inSkin(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+            const double keep = keptUnder(marks, x, top);
+            const float grain = 0.01f * std::sin(float(x) * 1.7f) * std::cos(float(top) * 1.3f);
+            return Portrait::linear(float((0.80 + grain) * keep), float((0.62 + grain) * keep),
+                                    float((0.52 + grain) * keep));
+        });
+        const MaskImage stored = test::maskOf(width, height, inSkin);
+        const Rect extent = frame.extent();
+        const Image skin = *PhotoAnalysis::mask(stored, extent);
+        const std::vector<Rect> parts = beauty::maskPartBounds(stored, 0, extent);
+        ASSERT_EQ(parts.size(), 2u);
+        ASSERT_TRUE(parts[0].outset(reach.apart / 2).intersected(parts[1].outset(reach.apart / 2)).isEmpty());
+        pass.within = beauty::maskBounds(stored, 0, extent);
+        const PixelBuffer both = render(beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt), extent);
+        Image apart = frame;
+        for (const Rect& part : parts) {
+            beauty::BlemishPass one = pass;
+            one.within = part;
+            const Image partSkin(std::make_shared<InsetNode>(beauty::black(extent), skin, part));
+            apart = Image(std::make_shared<InsetNode>(
+                apart, beauty::removeBlemishes(renderer, frame, partSkin, one, std::nullopt),
+                part.outset(reach.changes).integral().intersected(extent)));
+        }
+        EXPECT_EQ(test::firstDifference(both, render(apart, extent)), "");
+        if (!pass.moles) {
+            EXPECT_GT(test::differingPixels(both, render(frame, extent)), 100);  // spots were filled
+        }
+    }
 }
 
 // A pass whose skin is still being rendered when it starts asks for it once, when it first reads

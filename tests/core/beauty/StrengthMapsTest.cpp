@@ -166,6 +166,54 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
     EXPECT_FALSE(beauty::maskBounds(test::maskOf(4, 4, [](int, int) { return true; }), 1, extent));
 }
 
+// A mask's pieces apart: lit pixels touching side by side or corner to corner are one piece, and
+// every lit pixel of the placed mask falls inside the bounds of one of them.
+TEST(BeautyOperations, MaskPartBoundsHoldEachPieceApart) {
+    struct Block {
+        int left, top, right, bottom;  // lit stored pixels, inclusive
+    };
+    struct Case {
+        const char* name;
+        std::vector<Block> blocks;
+        std::size_t parts;
+    };
+    const Case cases[] = {
+        {"all black", {}, 0},
+        {"one block", {{20, 10, 30, 25}}, 1},
+        {"two blocks apart", {{2, 2, 10, 10}, {40, 30, 50, 40}}, 2},
+        {"touching corner to corner", {{2, 2, 10, 10}, {11, 11, 20, 20}}, 1},
+        {"one pixel between them", {{2, 2, 10, 10}, {12, 2, 20, 10}}, 2},
+        {"a ring round a hole", {{10, 10, 30, 11}, {10, 30, 30, 31}, {10, 10, 11, 31}, {29, 10, 30, 31}}, 1},
+        {"at the edges", {{0, 0, 3, 3}, {60, 44, 63, 47}, {30, 20, 31, 21}}, 3}};
+    const Rect extent{0, 0, 200, 150};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MaskImage map = test::maskOf(64, 48, [&](int x, int top) {
+            return std::any_of(c.blocks.begin(), c.blocks.end(), [&](const Block& b) {
+                return x >= b.left && x <= b.right && top >= b.top && top <= b.bottom;
+            });
+        });
+        const std::vector<Rect> parts = beauty::maskPartBounds(map, 0, extent);
+        ASSERT_EQ(parts.size(), c.parts);
+        if (c.parts == 1) {
+            EXPECT_EQ(parts[0], *beauty::maskBounds(map, 0, extent));
+        }
+        const PixelBuffer placed = render(*PhotoAnalysis::mask(map, extent), extent);
+        const auto inAPart = [&](int x, int y) {
+            return std::any_of(parts.begin(), parts.end(), [&](const Rect& r) {
+                return r.contains({double(x), double(y), 1, 1});
+            });
+        };
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (placed.at(x, y).r > 0) {
+                    ASSERT_TRUE(inAPart(x, y)) << x << ", " << y;
+                }
+            }
+    }
+    EXPECT_TRUE(beauty::maskPartBounds(nullptr, 0, extent).empty());
+}
+
 // Bounds are kept per mask once worked out: a copy of a mask, changed, has bounds of its own,
 // and the original keeps those of its pixels.
 TEST(BeautyOperations, MaskBoundsFollowEachMasksOwnPixels) {
