@@ -139,6 +139,30 @@ TileDodge tileDodge(const Image& image, const Image& zones, const Image& skin, c
             std::move(runs)};
 }
 
+// What rendering `node` over `area` reads of `target`, through every input that leads to it.
+std::optional<Rect> readsOf(const Node* node, const Rect& area, const Node* target) {
+    if (node == target) return area;
+    if (!node) return std::nullopt;
+    std::optional<Rect> reads;
+    for (std::size_t i = 0; i < node->inputs().size(); ++i) {
+        const Image& input = node->inputs()[i];
+        const Rect roi = node->readsWholeInputs() ? input.extent() : node->regionOfInterest(int(i), area).integral();
+        if (const auto more = readsOf(input.node(), roi, target)) reads = reads ? reads->united(*more) : *more;
+    }
+    return reads;
+}
+
+// Where a dodge of `width` inside `B` reads the image: its crease search and its blurs reach far
+// round the bounds. Whole pixels, inside the extent.
+Rect dodgeReads(const Image& image, double faceWidth, double width, const Rect& B) {
+    const DodgeParts parts = dodgeParts(image, faceWidth, width);
+    Rect reads = B;
+    for (const ReducedBlur* blur : {&parts.creases, &parts.narrow, &parts.wide})
+        if (const auto more = readsOf(blur->blurred.node(), scaledUpReads(*blur, B), image.node()))
+            reads = reads.united(*more);
+    return reads.integral().intersected(image.extent().integral());
+}
+
 // Whether the dodge inside `bounds` is worked out tile by tile.
 std::optional<Rect> tiledBounds(const Image& image, const Rect& bounds) {
     const Rect E = image.extent();
@@ -168,16 +192,20 @@ Image dodgeCreasesTwiceInTiles(const Image& image, const Image& zones, const Ima
     {
         const TileDodge d = tileDodge(image, zones, skin, nose, faceWidth, first, *B);
         if (d.runs.empty()) return secondOf(image);
-        pixels = pixelsWithRuns(image, d.dodge, d.runs, *B);
+        // Held over all that the second dodge reads of it, not over the bounds alone: its search
+        // and blurs then read these pixels in place, where each of their renders made a copy of
+        // the images stacked below round the bounds.
+        pixels = pixelsWithRuns(image, d.dodge, d.runs, dodgeReads(image, faceWidth, second, *B));
     }
     // The second dodge reads the first one's pixels and writes its own over them: a group
     // portrait's bounds, most of the frame, are then held once in the working format, not twice.
     std::optional<PixelBuffer> copied;
     {
+        const Rect held = pixels.rect();
         const auto shown = std::make_shared<PixelViewNode>(pixels.view());
-        const Image once(std::make_shared<InsetNode>(image, Image(shown), *B));
+        const Image once(std::make_shared<InsetNode>(image, Image(shown), held));
         const TileDodge d = tileDodge(once, zones, skin, nose, faceWidth, second, *B);
-        if (!renderRunsInPlace(pixels, *shown, d.dodge, d.runs)) copied = pixelsWithRuns(once, d.dodge, d.runs, *B);
+        if (!renderRunsInPlace(pixels, *shown, d.dodge, d.runs)) copied = pixelsWithRuns(once, d.dodge, d.runs, held);
     }
     if (copied) pixels = std::move(*copied);
     return withPixels(image, std::move(pixels));

@@ -86,6 +86,7 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
     split.L1 = L1, split.L2 = L2, split.sigmaM = sigmaM;
 
     const Image g = k.color("toGamma").apply(rect, {image});
+    split.gamma = g;
     split.fine = sigmaF > 0.55 ? blur(g, sigmaF, rect) : g;
     const Image m = mask.cropped(rect);
     // Weighted by the mask, the statistics' inputs are clear where it is: computed only where it
@@ -137,7 +138,7 @@ Image recombinedBands(const Image& image, const SkinBandSplit& split, const Imag
         .color("skinBands")
         .apply(rect, {image.cropped(rect), split.fine, up(split.final1, split.L1, rect),
                       up(split.final2, split.L2, rect), up(split.stats1, split.L1, rect),
-                      up(split.regional, split.L2, rect), control, split.noise, split.strand, soft, p});
+                      up(split.regional, split.L2, rect), control, split.noise, split.strand, soft, split.gamma, p});
 }
 
 Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {

@@ -3,6 +3,7 @@
 #include "beauty/Blemishes.h"
 #include "beauty/Creases.h"
 #include "beauty/Flakes.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
 #include "render/EditRenderer.h"
@@ -175,7 +176,7 @@ TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
 
 // Two dodges over a checkpoint, the second worked out over the first one's pixels in place: the
 // very pixels of one dodge after the other, with the narrow blur worked out round each tile and
-// held over the bounds.
+// held over the bounds, over pixels in memory and over a stack of images alike.
 TEST(DodgeCreases, TwiceInTilesTheSamePixelsAsOneAfterTheOther) {
     constexpr int kWidth = 1300, kHeight = 1000;
     const auto skinAt = [](int x, int top) {
@@ -197,12 +198,17 @@ TEST(DodgeCreases, TwiceInTilesTheSamePixelsAsOneAfterTheOther) {
     const Image nose = beauty::ellipse({650, 500}, 50, 40, 0.5, E);
     const Rect bounds{100, 30, 1100, 940};
     const PixelBuffer before = render(image, E);
-    for (const double faceWidth : {300.0, 460.0, 1500.0}) {
-        SCOPED_TRACE(testing::Message() << "face " << faceWidth);
-        const Image once = beauty::dodgeCreasesInTiles(image, zones, skin, nose, faceWidth, 1, bounds);
+    // The same pixels as a checkpoint holds them: its own over part of the bounds, the photo
+    // around them, with no view over what the dodges read.
+    const Rect part{300, 200, 600, 500};
+    const Image stacked(std::make_shared<InsetNode>(image, Image::fromPixels(render(image, part)), part));
+    for (const auto& [input, faceWidth] :
+         {std::pair{image, 300.0}, std::pair{image, 460.0}, std::pair{image, 1500.0}, std::pair{stacked, 460.0}}) {
+        SCOPED_TRACE(testing::Message() << "face " << faceWidth << (input.node() == image.node() ? "" : ", stacked"));
+        const Image once = beauty::dodgeCreasesInTiles(input, zones, skin, nose, faceWidth, 1, bounds);
         const PixelBuffer want =
             render(beauty::dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, 2.2, bounds), E);
-        const Image twice = beauty::dodgeCreasesTwiceInTiles(image, zones, skin, nose, faceWidth, 1, 2.2, bounds);
+        const Image twice = beauty::dodgeCreasesTwiceInTiles(input, zones, skin, nose, faceWidth, 1, 2.2, bounds);
         ASSERT_TRUE(twice.node()->view(bounds));
         const PixelBuffer got = render(twice, E);
         int dodged = 0;

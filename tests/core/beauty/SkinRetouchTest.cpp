@@ -34,15 +34,17 @@ TEST(SkinBands, KernelsKeepWhatTheyMustNotTouch) {
     const sample_t o = px(0.3f, 0.2f, 0.15f, 0.7f);
     const sample_t zero = px(0, 0, 0, 0), some = px(0.1f, 0.2f, 0.3f, 0.4f);
     const float4 pp{0.8f, 0.5f, 1.6f, 1.3f};
+    const float4 gammaO = kernels::toGamma(o);
+    const sample_t go = px(gammaO.r, gammaO.g, gammaO.b, gammaO.a);
     // No control strength: bit for bit, whatever the bands say.
     const float4 out =
-        kernels::skinBands(o, some, some, some, some, some, px(0.0004f, 0.0005f, 0, 1), some, some, some, pp);
+        kernels::skinBands(o, some, some, some, some, some, px(0.0004f, 0.0005f, 0, 1), some, some, some, go, pp);
     EXPECT_EQ(std::memcmp(&out, &o, sizeof o), 0);
     // No skin around: identity coefficients and a deviation of 1, which closes the guard.
     EXPECT_EQ(kernels::gfFinal(some, px(0, 0, 0, 0.0004f)), (float4{0, 0, 0, 1}));
     EXPECT_EQ(kernels::gfStats(zero, zero), (float4{0, 1, 0, 0}));
     const float4 guarded = kernels::skinBands(o, grey(0.5f), px(0, 0, 0, 1), px(0, 0, 0, 1), px(0.5f, 1, 0, 0), zero,
-                                              px(1, 1, 0, 1), grey(1), grey(0), grey(1), pp);
+                                              px(1, 1, 0, 1), grey(1), grey(0), grey(1), go, pp);
     EXPECT_THAT(guarded, test::Float4Near(o, 1e-5f));
 
     // Smoothing without a masked average and without texture keeps the pixel.

@@ -127,9 +127,9 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
 }
 
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
-                 sample_t noise, sample_t strand, sample_t soft, float4 pp) {
+                 sample_t noise, sample_t strand, sample_t soft, sample_t go, float4 pp) {
     const float S = std::max(ctrl.r, 0.0f), Z = std::max(ctrl.g, 0.0f);
-    const float3 g = gam(o.rgb()), f = fine.rgb();
+    const float3 g = go.rgb(), f = fine.rgb();
     const float3 bm = f * cm.a + cm.rgb(), bl = f * cl.a + cl.rgb();
     const float3 d1 = g - f, d2 = f - bm, d3 = bm - bl;
 
