@@ -24,6 +24,7 @@
 #include "image/Kernels.h"
 #include "image/Render.h"
 #include "image/SourceNodes.h"
+#include "util/SpareMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,9 @@ constexpr double kRetouchBandPixels = 4'000'000;
 // about a megapixel: the retouch's dozen working copies, and every other step's, are then a
 // tile's each, where the renderer's own tiles held over a gigabyte of them.
 constexpr double kWideCheckpointPixels = 8'000'000, kWideTilePixels = 1'000'000;
+// What the spare blocks keep while the stages work over such a rectangle: a few tiles' worth,
+// where the frames they and the renders beside them give back would sit idle by the next ones.
+constexpr std::size_t kWideSpareBytes = std::size_t(128) << 20;
 
 using beauty::PassValues;
 
@@ -199,6 +203,8 @@ public:
             m_exact = true;
         }
         if (m_work) m_skinWork = skinStageRect();
+        std::optional<spares::Limit> fewSpares;
+        if (m_work && m_work->width * m_work->height > kWideCheckpointPixels) fewSpares.emplace(kWideSpareBytes);
         if (m_work) holdMasks();
         // An uncached render's wrinkle zones read the analysis alone: held beside the spot stage.
         if (m_work && !m_key) m_preparedZones = BesideWork<Zones>([this] { return heldZones(); });
@@ -855,9 +861,10 @@ private:
         if (m_exact && current.node() == base.node()) {
             kept = flatBase();
         } else if (m_exact && inset && inset->inputs()[0].node() == base.node()) {
-            PixelBuffer pixels = render(inset->inputs()[1], inset->rect());
-            roundToHalfPrecision(pixels.span());
-            kept = Image(std::make_shared<InsetNode>(flatBase(), Image::fromPixels(std::move(pixels)), inset->rect()));
+            // Stored as half floats: the rounded values in half the memory of a full-float copy, which
+            // over a group portrait's faces held hundreds of megabytes through the renders after it.
+            const Image halves(std::make_shared<HalfPixelSourceNode>(render(inset->inputs()[1], inset->rect())));
+            kept = Image(std::make_shared<InsetNode>(flatBase(), halves, inset->rect()));
         } else {
             return r.keep(current, key);
         }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <set>
 
 namespace velmora::spares {
 
@@ -72,10 +73,14 @@ public:
         block.zeroed = false;      // it has been written
         std::vector<Block> freed;  // released outside the lock
         std::lock_guard lock(m_lock);
+        if (block.bytes > boundLocked()) {
+            freed.push_back(std::move(block));
+            return;
+        }
         try {
             m_blocks.push_back(std::move(block));
             m_bytes += m_blocks.back().bytes;
-            while (m_bytes > maxBytes()) {
+            while (m_bytes > boundLocked()) {
                 freed.push_back(std::move(m_blocks.front()));
                 m_bytes -= freed.back().bytes;
                 m_blocks.erase(m_blocks.begin());
@@ -146,6 +151,19 @@ public:
         m_bytes = 0;
     }
 
+    void addLimit(std::size_t bytes) {
+        {
+            std::lock_guard lock(m_lock);
+            m_limits.insert(bytes);
+        }
+        trimTo(bytes);
+    }
+
+    void removeLimit(std::size_t bytes) {
+        std::lock_guard lock(m_lock);
+        if (const auto it = m_limits.find(bytes); it != m_limits.end()) m_limits.erase(it);
+    }
+
     void trimTo(std::size_t bytes) {
         std::vector<Block> freed;  // released outside the lock
         std::lock_guard lock(m_lock);
@@ -160,9 +178,13 @@ public:
     }
 
 private:
+    // The bound, or the smallest limit alive when it is lower. Called under m_lock.
+    std::size_t boundLocked() const { return m_limits.empty() ? maxBytes() : std::min(maxBytes(), *m_limits.begin()); }
+
     std::mutex m_lock;
     std::vector<Block> m_blocks;
     std::size_t m_bytes = 0;
+    std::multiset<std::size_t> m_limits;
 };
 
 }  // namespace
@@ -225,6 +247,10 @@ std::size_t bytes() { return Shelf::shared().bytes(); }
 void clear() { Shelf::shared().clear(); }
 
 void trimTo(std::size_t bytes) { Shelf::shared().trimTo(bytes); }
+
+Limit::Limit(std::size_t bytes) : m_bytes(bytes) { Shelf::shared().addLimit(bytes); }
+
+Limit::~Limit() { Shelf::shared().removeLimit(m_bytes); }
 
 Held release(Block block) noexcept {
     const std::size_t mapped = block.data.get_deleter().mapped;

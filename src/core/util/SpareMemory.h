@@ -67,6 +67,20 @@ void clear();
 // Frees the oldest spare blocks until at most `bytes` are kept.
 void trimTo(std::size_t bytes);
 
+// While alive, the spares keep at most `bytes` (the least of the limits alive, when several are):
+// through a render that works in gigabytes of blocks of its own sizes, the blocks it and the
+// renders beside it give back would otherwise sit on the shelf beside its next fresh ones.
+class Limit {
+public:
+    explicit Limit(std::size_t bytes);
+    ~Limit();
+    Limit(const Limit&) = delete;
+    Limit& operator=(const Limit&) = delete;
+
+private:
+    std::size_t m_bytes;
+};
+
 // A block that goes back to the spares when dropped: the memory of a long-lived buffer.
 class Lent {
 public:

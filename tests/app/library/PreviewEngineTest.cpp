@@ -299,5 +299,62 @@ TEST(PreviewEngine, AFullRenderAskedForAgainWhileItRunsIsDeliveredOnceRendered) 
     }
 }
 
+// A face retouch at full size starts once the preview under way is done: the two would add their
+// working memory up. A full render without one starts at once.
+TEST(PreviewEngine, AFullRenderThatRetouchesFacesWaitsForThePreviewUnderWay) {
+    const auto folder = test::freshDirectory("preview-full-waits");
+    const auto file = folder / "photo.jpg";
+    test::writeJpegWithExif(file, test::twoColourPicture(200, 100), {});
+    EditRenderer renderer;
+    RenderGate previewGate;
+    std::atomic<int> fullStarts{0};
+    std::atomic<bool> startedBesidePreview{false};
+    PreviewEngine engine(renderer, {.beforePreview = [&](const PreviewEngine::Request&) { previewGate.pass(); },
+                                    .beforeFull =
+                                        [&] {
+                                            std::lock_guard lock(previewGate.mutex);
+                                            if (!previewGate.open) startedBesidePreview = true;
+                                            ++fullStarts;
+                                        }});
+    auto withFace = std::make_shared<PhotoAnalysis>();
+    withFace->faces.push_back({.bounds = {0.3, 0.3, 0.3, 0.4}});
+    const std::shared_ptr<const PhotoAnalysis> analysis = withFace;
+    EditSettings smoothed = EditSettings::neutral();
+    smoothed.beauty.skinSmooth = 0.5;
+
+    const struct {
+        EditSettings settings;
+        bool waits;
+        const char* why;
+    } cases[] = {
+        {smoothed, true, "a face retouch waits"},
+        {EditSettings::neutral(), false, "no retouch: nothing to wait for"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine.waitUntilIdle();
+        fullStarts = 0;
+        startedBesidePreview = false;
+        previewGate.renders = 0;
+        previewGate.setOpen(false);
+        Delivered preview;
+        engine.request({flatProxy(renderer, 32, 16, 100), analysis, c.settings, std::nullopt, Uuid::random(), true},
+                       recordInto(preview));
+        previewGate.waitForRenders(1);  // the preview runs, held
+        int done = 0;
+        PreviewEngine::Picture full;
+        engine.renderFull({file, analysis, c.settings, std::nullopt}, [&](PreviewEngine::Picture image, auto) {
+            ++done;
+            full = std::move(image);
+        });
+        // Given the time to start beside the held preview; one that waits never does.
+        EXPECT_EQ(test::waitFor([&] { return fullStarts > 0; }, c.waits ? 300 : 10000), !c.waits);
+        previewGate.setOpen(true);
+        ASSERT_TRUE(test::waitFor([&] { return done == 1 && preview.count == 1; }, 10000));
+        EXPECT_TRUE(full);
+        EXPECT_EQ(bool(startedBesidePreview), !c.waits);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -39,6 +39,33 @@ TEST(SpareMemory, TrimmingFreesTheOldestBlocksFirst) {
     EXPECT_EQ(spares::bytes(), 0u);
 }
 
+TEST(SpareMemory, ALimitTrimsTheSparesAndBoundsWhatIsKeptWhileItLives) {
+    spares::clear();
+    std::vector<spares::Block> blocks;
+    // Taken all at once: a block taken after another was put back would take that one instead.
+    for (const std::size_t megabytes : {2, 3, 4, 5, 2, 3}) blocks.push_back(spares::takeOrAllocate(megabytes * kMB));
+    spares::put(std::move(blocks[0]));
+    spares::put(std::move(blocks[1]));
+    ASSERT_EQ(spares::bytes(), 5 * kMB);
+    {
+        const spares::Limit outer(4 * kMB);
+        EXPECT_EQ(spares::bytes(), 3 * kMB) << "the oldest went at once";
+        {
+            const spares::Limit inner(2 * kMB);
+            EXPECT_EQ(spares::bytes(), 0u) << "the lower limit holds";
+            spares::put(std::move(blocks[3]));
+            EXPECT_EQ(spares::bytes(), 0u) << "a block larger than the limit is freed, not kept";
+        }
+        spares::put(std::move(blocks[2]));
+        EXPECT_EQ(spares::bytes(), 4 * kMB) << "the outer limit holds again once the inner one is gone";
+        spares::put(std::move(blocks[4]));
+        EXPECT_EQ(spares::bytes(), 2 * kMB) << "past the limit the oldest go";
+    }
+    spares::put(std::move(blocks[5]));
+    EXPECT_EQ(spares::bytes(), 5 * kMB) << "without a limit the machine's bound holds";
+    spares::clear();
+}
+
 TEST(SpareMemory, ARequestNoSpareFitsGrowsTheLargestSmallerOneKeepingItsBytes) {
     spares::clear();
     {

@@ -53,6 +53,7 @@ PreviewEngine::~PreviewEngine() {
         stop = m_fullStop;
     }
     if (stop) stop->stop();
+    wakeFullRender();
     m_queue.waitUntilIdle();
     m_fullQueue.waitUntilIdle();
 }
@@ -76,7 +77,10 @@ void PreviewEngine::request(Request request, PreviewCompletion completion) {
         wasRunning = std::exchange(m_running, true);
         stop = m_fullStop;
     }
-    if (stop) stop->stop();  // the full render would be of settings that are already gone
+    if (stop) {
+        stop->stop();  // the full render would be of settings that are already gone
+        wakeFullRender();
+    }
     if (!wasRunning) drain();
 }
 
@@ -104,6 +108,7 @@ void PreviewEngine::drain() {
                 if (!preview) detail = std::exchange(m_pendingDetail, std::nullopt);
                 if (!preview && !detail) {
                     m_running = false;
+                    m_previewsDone.notify_all();
                     return;
                 }
             }
@@ -316,9 +321,24 @@ void PreviewEngine::drainFull() {
     });
 }
 
+void PreviewEngine::wakeFullRender() {
+    // Taken once the stop is set: a waiter is then either still to look at it or asleep.
+    { std::lock_guard lock(m_lock); }
+    m_previewsDone.notify_all();
+}
+
+void PreviewEngine::waitForPreviews(const ExportStop& stop) {
+    std::unique_lock lock(m_lock);
+    m_previewsDone.wait(lock, [&] { return !m_running || stop.isStopped(); });
+}
+
 std::optional<PreviewEngine::FullDone> PreviewEngine::runFull(const PendingFull& job, const ExportStop& stop) {
-    if (m_options.beforeFull) m_options.beforeFull();
     const DetailRequest& r = job.request;
+    // A group portrait's exact preview retouches its faces for seconds, in a gigabyte or more, and
+    // the full render's retouch works in gigabytes of its own: started beside it, the two added up.
+    // It starts once the previews asked so far are done (a newer request stops it anyway).
+    if (r.analysis && retouchesFaces(*r.analysis, r.settings)) waitForPreviews(stop);
+    if (m_options.beforeFull) m_options.beforeFull();
     const auto turn = retouchTurn(m_retouchLock, r);
     Picture image, before;
     const auto full = r.analysis && !stop.isStopped() ? fullImage(r.url) : std::nullopt;

@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -126,6 +127,10 @@ private:
     };
 
     void drainFull();
+    // Until no preview or detail runs, or `stop` is stopped.
+    void waitForPreviews(const ExportStop& stop);
+    // Wakes a full render waiting in waitForPreviews after its stop was set.
+    void wakeFullRender();
     // What the render made, for its caller to hand on; none when it was stopped.
     std::optional<FullDone> runFull(const PendingFull& job, const ExportStop& stop);
     void refineLater(Request request, PreviewCompletion completion, std::uint64_t serial);
@@ -140,7 +145,8 @@ private:
     const EditRenderer& m_renderer;
     const Options m_options;
 
-    std::mutex m_lock;  // the request slots, running flags, fullStop and serial
+    std::mutex m_lock;                       // the request slots, running flags, fullStop and serial
+    std::condition_variable m_previewsDone;  // the preview queue ran dry, or a full render was stopped
     std::optional<PendingPreview> m_pending;
     std::optional<PendingDetail> m_pendingDetail;
     bool m_running = false;
