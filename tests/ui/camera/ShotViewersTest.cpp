@@ -35,6 +35,13 @@ public:
         int side;
         friend bool operator==(const Load&, const Load&) = default;
     };
+
+private:
+    // Before the decoder: its pool, which ends its jobs as it goes, still writes them then.
+    mutable std::mutex m_mutex;
+    std::vector<Load> m_loads;
+
+public:
     std::vector<Load> loads() const {
         std::lock_guard lock(m_mutex);
         return m_loads;
@@ -50,10 +57,6 @@ public:
         }
         return ShotDecoder::decode(file, side);
     }};
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<Load> m_loads;
 };
 
 bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
