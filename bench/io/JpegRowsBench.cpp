@@ -19,7 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;  // 24 MP
-constexpr int kStripRows = 128;                // about what an export's strips hand over
+constexpr int kStripRows = 128;               // about what an export's strips hand over
 
 // Gradients with texture and a little noise: about the bytes a photo takes.
 const std::vector<std::uint8_t>& photo() {
