@@ -132,9 +132,11 @@ int forkWithoutBackgroundThreads(const std::function<void()>& beforeFork) {
     return BackgroundThreads::shared().forkReleased(beforeFork);
 }
 
+// A concurrent queue is as wide as the cores the process may run on (its affinity, not the
+// machine's count), like the parallel loops its jobs start.
 DispatchQueue::DispatchQueue(std::string label, Kind kind, int width, Priority priority)
     : m_label(std::move(label)),
-      m_width(kind == Kind::Serial ? 1 : std::max(1, width > 0 ? width : int(std::thread::hardware_concurrency()))),
+      m_width(kind == Kind::Serial ? 1 : std::max(1, width > 0 ? width : tbb::info::default_concurrency())),
       m_priority(priority) {}
 
 DispatchQueue::~DispatchQueue() {
