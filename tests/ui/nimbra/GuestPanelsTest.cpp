@@ -14,6 +14,7 @@
 #include <opencv2/wechat_qrcode.hpp>
 
 #include <fstream>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -469,9 +470,15 @@ TEST_F(GuestPanelsTest, TheChosenFaceFileIsDeliveredAsStored) {
     // Through the screen: the file's bytes reach the search, and a refusal ends the busy mark.
     AlbumDetailState state;
     ASSERT_NO_FATAL_FAILURE(open(state));
+    // The read may end before the call returns (a quick refusal on a busy machine), so the busy
+    // mark is watched as it changes, not looked at after.
+    std::vector<bool> busy;
+    QObject::connect(&state, &AlbumDetailState::changed, [&] { busy.push_back(state.faceBusy()); });
     state.selectFaceFile(QUrl::fromLocalFile(QString::fromStdString(huge.string())));
-    EXPECT_TRUE(state.faceBusy());
     ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
+    ASSERT_FALSE(busy.empty());
+    EXPECT_TRUE(busy.front()) << "busy while the file is read";
+    EXPECT_FALSE(busy.back());
     EXPECT_EQ(library->navigation()->lastMessage(), "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác");
 }
 
