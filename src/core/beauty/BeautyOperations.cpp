@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
+#include <vector>
 
 namespace velmora::beauty {
 
@@ -95,41 +97,83 @@ LitPixels scanLitPixels(const Bitmap8& m, int channel) {
     return lit;
 }
 
-// The lit pixels of the masks asked about lately, by mask serial and channel. A mask never
-// changes once shared and its serial names it alone, so its scan holds for every later render:
-// the passes ask this of analysis masks of millions of pixels a score of times a render, and a
-// slider step would read them all again.
-class LitPixelsMemo {
+// A scan of each mask asked about lately, by mask serial and channel. A mask never changes once
+// shared and its serial names it alone, so its scan holds for every later render: the passes ask
+// this of analysis masks of millions of pixels a score of times a render, and a slider step would
+// read them all again.
+template <class Scan>
+class MaskScanMemo {
 public:
-    static LitPixelsMemo& shared() {
-        static LitPixelsMemo memo;
-        return memo;
-    }
+    using Result = std::invoke_result_t<Scan, const Bitmap8&, int>;
 
-    LitPixels of(const Bitmap8& m, int channel) {
+    explicit MaskScanMemo(Scan scan) : m_scan(scan) {}
+
+    Result of(const Bitmap8& m, int channel) {
         const std::pair key{m.serial.value(), channel};
         {
             const std::lock_guard lock(m_lock);
-            if (const auto it = m_lit.find(key); it != m_lit.end()) return it->second;
+            if (const auto it = m_found.find(key); it != m_found.end()) return it->second;
         }
-        const LitPixels lit = scanLitPixels(m, channel);
+        Result found = m_scan(m, channel);
         const std::lock_guard lock(m_lock);
-        if (m_lit.emplace(key, lit).second) {
+        if (m_found.emplace(key, found).second) {
             m_order.push_back(key);
             if (m_order.size() > kEntries) {
-                m_lit.erase(m_order.front());
+                m_found.erase(m_order.front());
                 m_order.pop_front();
             }
         }
-        return lit;
+        return found;
     }
 
 private:
     static constexpr std::size_t kEntries = 1024;  // a few dozen masks a photo
+    const Scan m_scan;
     std::mutex m_lock;
-    std::map<std::pair<std::uint64_t, int>, LitPixels> m_lit;
+    std::map<std::pair<std::uint64_t, int>, Result> m_found;
     std::deque<std::pair<std::uint64_t, int>> m_order;  // oldest first
 };
+
+// The bounds of each piece of one channel of a mask apart (lit pixels that touch, diagonally
+// too, are one piece), in the order their first pixel comes row by row.
+std::vector<LitPixels> scanLitPieces(const Bitmap8& m, int channel) {
+    const auto lit = [&](int x, int y) { return m.row(y)[std::size_t(x) * m.channels + channel] != 0; };
+    std::vector<bool> seen(std::size_t(m.width) * m.height);
+    std::vector<std::pair<int, int>> pending;
+    std::vector<LitPixels> pieces;
+    for (int y0 = 0; y0 < m.height; ++y0)
+        for (int x0 = 0; x0 < m.width; ++x0) {
+            if (seen[std::size_t(y0) * m.width + x0] || !lit(x0, y0)) continue;
+            LitPixels piece{x0, x0, y0, y0};
+            seen[std::size_t(y0) * m.width + x0] = true;
+            pending.push_back({x0, y0});
+            while (!pending.empty()) {
+                const auto [x, y] = pending.back();
+                pending.pop_back();
+                piece = {std::min(piece.left, x), std::max(piece.right, x), std::min(piece.top, y),
+                         std::max(piece.bottom, y)};
+                for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, m.height - 1); ++ny)
+                    for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, m.width - 1); ++nx) {
+                        const std::size_t at = std::size_t(ny) * m.width + nx;
+                        if (seen[at] || !lit(nx, ny)) continue;
+                        seen[at] = true;
+                        pending.push_back({nx, ny});
+                    }
+            }
+            pieces.push_back(piece);
+        }
+    return pieces;
+}
+
+auto& litPixelsMemo() {
+    static MaskScanMemo memo(scanLitPixels);
+    return memo;
+}
+
+auto& litPiecesMemo() {
+    static MaskScanMemo memo(scanLitPieces);
+    return memo;
+}
 
 }  // namespace
 
@@ -154,7 +198,7 @@ Rect placedBounds(const Bitmap8& m, int left, int right, int top, int bottom, co
 std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
     if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
     const Bitmap8& m = *stored;
-    const auto [left, right, top, bottom] = LitPixelsMemo::shared().of(m, channel);
+    const auto [left, right, top, bottom] = litPixelsMemo().of(m, channel);
     if (right < 0) return Rect{};
     return placedBounds(m, left, right, top, bottom, extent);
 }
@@ -162,31 +206,9 @@ std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect&
 std::vector<Rect> maskPartBounds(const MaskImage& stored, int channel, const Rect& extent) {
     if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return {};
     const Bitmap8& m = *stored;
-    const auto lit = [&](int x, int y) { return m.row(y)[std::size_t(x) * m.channels + channel] != 0; };
-    std::vector<bool> seen(std::size_t(m.width) * m.height);
-    std::vector<std::pair<int, int>> pending;
     std::vector<Rect> parts;
-    for (int y0 = 0; y0 < m.height; ++y0)
-        for (int x0 = 0; x0 < m.width; ++x0) {
-            if (seen[std::size_t(y0) * m.width + x0] || !lit(x0, y0)) continue;
-            int left = x0, right = x0, top = y0, bottom = y0;
-            seen[std::size_t(y0) * m.width + x0] = true;
-            pending.push_back({x0, y0});
-            while (!pending.empty()) {
-                const auto [x, y] = pending.back();
-                pending.pop_back();
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-                for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, m.height - 1); ++ny)
-                    for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, m.width - 1); ++nx) {
-                        const std::size_t at = std::size_t(ny) * m.width + nx;
-                        if (seen[at] || !lit(nx, ny)) continue;
-                        seen[at] = true;
-                        pending.push_back({nx, ny});
-                    }
-            }
-            if (const Rect r = placedBounds(m, left, right, top, bottom, extent); !r.isEmpty()) parts.push_back(r);
-        }
+    for (const auto& [left, right, top, bottom] : litPiecesMemo().of(m, channel))
+        if (const Rect r = placedBounds(m, left, right, top, bottom, extent); !r.isEmpty()) parts.push_back(r);
     return parts;
 }
 

@@ -139,27 +139,16 @@ TileDodge tileDodge(const Image& image, const Image& zones, const Image& skin, c
             std::move(runs)};
 }
 
-// What rendering `node` over `area` reads of `target`, through every input that leads to it.
-std::optional<Rect> readsOf(const Node* node, const Rect& area, const Node* target) {
-    if (node == target) return area;
-    if (!node) return std::nullopt;
-    std::optional<Rect> reads;
-    for (std::size_t i = 0; i < node->inputs().size(); ++i) {
-        const Image& input = node->inputs()[i];
-        const Rect roi = node->readsWholeInputs() ? input.extent() : node->regionOfInterest(int(i), area).integral();
-        if (const auto more = readsOf(input.node(), roi, target)) reads = reads ? reads->united(*more) : *more;
-    }
-    return reads;
-}
-
 // Where a dodge of `width` inside `B` reads the image: its crease search and its blurs reach far
 // round the bounds. Whole pixels, inside the extent.
 Rect dodgeReads(const Image& image, double faceWidth, double width, const Rect& B) {
     const DodgeParts parts = dodgeParts(image, faceWidth, width);
     Rect reads = B;
-    for (const ReducedBlur* blur : {&parts.creases, &parts.narrow, &parts.wide})
-        if (const auto more = readsOf(blur->blurred.node(), scaledUpReads(*blur, B), image.node()))
+    for (const ReducedBlur* blur : {&parts.creases, &parts.narrow, &parts.wide}) {
+        if (!blur->blurred.node() || !image.node()) continue;
+        if (const auto more = readsOf(*blur->blurred.node(), scaledUpReads(*blur, B), *image.node()))
             reads = reads.united(*more);
+    }
     return reads.integral().intersected(image.extent().integral());
 }
 

@@ -262,6 +262,11 @@ void writeBack(std::vector<Staged>& staged, PixelSpan out) {
 
 }  // namespace
 
+std::optional<Rect> readsOf(const Node& node, const Rect& area, const Node& target) {
+    std::map<const Node*, bool> known;
+    return readsOf(&node, area, &target, known);
+}
+
 bool renderRunsInPlace(PixelBuffer& pixels, const Node& source, const Image& changed, const std::vector<Rect>& runs) {
     if (runs.empty()) return true;
     std::map<const Node*, bool> known;

@@ -70,5 +70,8 @@ Image withPixels(const Image& image, PixelBuffer pixels);
 // back once every row that reads it is rendered, so it holds only where no run reads `source`
 // further than a row of tiles above or below itself; false, with `pixels` untouched, elsewhere.
 bool renderRunsInPlace(PixelBuffer& pixels, const Node& source, const Image& changed, const std::vector<Rect>& runs);
+// What rendering `node` over `area` reads of `target`, as the renderer asks each input for its
+// region of interest (the whole input where a node reads it whole); none when it does not read it.
+std::optional<Rect> readsOf(const Node& node, const Rect& area, const Node& target);
 
 }  // namespace velmora::beauty
