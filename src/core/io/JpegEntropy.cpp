@@ -5,6 +5,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace velmora::jpeg {
 
@@ -39,10 +42,9 @@ bool HuffmanCodes::completeForAc() const {
 
 void BitString::close() {
     m_bytes.resize(m_used);
-    while (m_count >= 8) {
-        m_count -= 8;
-        m_bytes.push_back(std::uint8_t(m_buffer >> m_count));
-    }
+    int pending = 64 - m_free;
+    for (; pending >= 8; pending -= 8) m_bytes.push_back(std::uint8_t(m_buffer >> (pending - 8)));
+    m_free = 64 - pending;
     m_used = m_bytes.size();
 }
 
@@ -103,24 +105,27 @@ inline std::uint64_t zigzagNonzero(const JBLOCK& block) {
     return bits;
 }
 
-}  // namespace
-
-bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac) {
-    const Magnitude difference = magnitude(block[0] - lastDc);
-    lastDc = block[0];
+// Codes a block whose coefficient k in zigzag order is coefficientAt(k), with a bit for each AC
+// coefficient that is not 0 in `nonzero`: the runs of zeros come from the bits, without a branch
+// for every coefficient.
+template <class CoefficientAt>
+[[gnu::always_inline]] inline bool codeCoefficients(BitString& bits, const CoefficientAt& coefficientAt,
+                                                    std::uint64_t nonzero, int& lastDc, const HuffmanCodes& dc,
+                                                    const HuffmanCodes& ac) {
+    bits.reserveForBlock();
+    const int first = coefficientAt(0);
+    const Magnitude difference = magnitude(first - lastDc);
+    lastDc = first;
     if (difference.bits > 11) return false;
     bits.put(std::uint32_t(dc.code[difference.bits]) << difference.bits | difference.value,
              dc.size[difference.bits] + difference.bits);
-    // A bit for each AC coefficient that is not 0, in zigzag order: the runs of zeros come from
-    // the bits, without a branch for every coefficient.
-    std::uint64_t nonzero = zigzagNonzero(block) & ~std::uint64_t(1);
     int previous = 0;
     while (nonzero) {
         const int k = std::countr_zero(nonzero);
         nonzero &= nonzero - 1;
         int run = k - previous - 1;
         for (; run > 15; run -= 16) bits.put(ac.code[0xF0], ac.size[0xF0]);
-        const Magnitude value = magnitude(block[kNaturalOrder[k]]);
+        const Magnitude value = magnitude(coefficientAt(k));
         const int symbol = run << 4 | value.bits;
         if (value.bits > 10) return false;
         bits.put(std::uint32_t(ac.code[symbol]) << value.bits | value.value, ac.size[symbol] + value.bits);
@@ -128,6 +133,54 @@ bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanC
     }
     if (previous < DCTSIZE2 - 1) bits.put(ac.code[0], ac.size[0]);
     return true;
+}
+
+bool codeBlockInNaturalOrder(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc,
+                             const HuffmanCodes& ac) {
+    return codeCoefficients(
+        bits, [&](int k) { return int(block[kNaturalOrder[k]]); }, zigzagNonzero(block) & ~std::uint64_t(1), lastDc, dc,
+        ac);
+}
+
+#if defined(__x86_64__)
+// The block put in zigzag order first, by two permutes of its two halves, and its bits of the
+// coefficients not 0 from two compares: the coding then reads the coefficients one after another.
+[[gnu::target("avx512bw,lzcnt,bmi")]] bool codeBlockInZigzagAvx512(BitString& bits, const JBLOCK& block, int& lastDc,
+                                                                   const HuffmanCodes& dc, const HuffmanCodes& ac) {
+    alignas(64) static constexpr auto kOrder = [] {
+        std::array<std::int16_t, DCTSIZE2> order{};
+        for (int k = 0; k < DCTSIZE2; ++k) order[k] = std::int16_t(kNaturalOrder[k]);
+        return order;
+    }();
+    const __m512i low = _mm512_loadu_si512(block), high = _mm512_loadu_si512(block + DCTSIZE2 / 2);
+    const __m512i first = _mm512_permutex2var_epi16(low, _mm512_load_si512(kOrder.data()), high);
+    const __m512i second = _mm512_permutex2var_epi16(low, _mm512_load_si512(kOrder.data() + DCTSIZE2 / 2), high);
+    alignas(64) JCOEF zigzag[DCTSIZE2];
+    _mm512_store_si512(zigzag, first);
+    _mm512_store_si512(zigzag + DCTSIZE2 / 2, second);
+    const std::uint64_t nonzero = (std::uint64_t(_mm512_test_epi16_mask(first, first)) |
+                                   std::uint64_t(_mm512_test_epi16_mask(second, second)) << 32) &
+                                  ~std::uint64_t(1);
+    return codeCoefficients(
+        bits, [&](int k) { return int(zigzag[k]); }, nonzero, lastDc, dc, ac);
+}
+#endif
+
+using BlockCoder = bool (*)(BitString&, const JBLOCK&, int&, const HuffmanCodes&, const HuffmanCodes&);
+
+BlockCoder blockCoder() {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("bmi"))
+        return codeBlockInZigzagAvx512;
+#endif
+    return codeBlockInNaturalOrder;
+}
+
+}  // namespace
+
+bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac) {
+    static const BlockCoder coder = blockCoder();
+    return coder(bits, block, lastDc, dc, ac);
 }
 
 void ScanBytes::emit(std::uint32_t word) {
