@@ -207,6 +207,11 @@ bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanC
     return coder(bits, block, lastDc, dc, ac);
 }
 
+bool codeBlockPlainly(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc,
+                      const HuffmanCodes& ac) {
+    return codeBlockInNaturalOrder(bits, block, lastDc, dc, ac);
+}
+
 void ScanBytes::emit(std::uint32_t word) {
     // Room for four bytes, each followed by a stuffed 0.
     if (m_used + 8 > m_bytes.size()) m_bytes.resize(m_bytes.size() + m_bytes.size() / 2 + 8);

@@ -80,6 +80,10 @@ private:
 // Codes one block after the block before it of the same component, whose DC is `lastDc`, with
 // complete tables; false when a coefficient is out of the format's range.
 bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac);
+// codeBlock as it runs on a processor without the vector instructions it picks where they are:
+// the same bits.
+bool codeBlockPlainly(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc,
+                      const HuffmanCodes& ac);
 
 // Joins pieces of bits into a scan's bytes: a 0xFF byte is followed by a 0x00, and the last
 // partial byte is filled with ones.
