@@ -1,8 +1,10 @@
 // Encoding a 24-megapixel export as a JPEG: the row encoder, handed the rows in strips as a render
 // finishes them, against one compressor of the whole picture. Quality 92 (the export's default,
 // full chroma) and 85 (halved chroma). The ratios come from one run, so they hold on 2 cores or 8.
+// codeOneBand is the CPU of the bands' own work on one thread: transform and Huffman coding.
 
 #include "io/Jpeg.h"
+#include "io/JpegBands.h"
 #include "io/JpegRows.h"
 
 #include "TimingReporter.h"
@@ -70,6 +72,20 @@ void encodeRowsInStrips(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(encodeRowsInStrips)->Arg(92)->Arg(85)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void codeOneBand(benchmark::State& state) {
+    const auto& rgb = photo();
+    const int quality = int(state.range(0));
+    const jpeg::CompressionSettings settings{kWidth, kHeight, quality, jpeg::chromaSubsampling(quality)};
+    for (auto _ : state) {
+        jpeg::CodedBand band;
+        band.rows = kHeight;
+        if (const auto why = jpeg::codeBand(rgb.data(), kWidth * 3, settings, band)) state.SkipWithError(why->c_str());
+        benchmark::DoNotOptimize(band.rest.bytes().data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(24.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(codeOneBand)->Arg(92)->Arg(85)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 }  // namespace velmora

@@ -5,6 +5,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace velmora::jpeg {
 
@@ -39,10 +42,9 @@ bool HuffmanCodes::completeForAc() const {
 
 void BitString::close() {
     m_bytes.resize(m_used);
-    while (m_count >= 8) {
-        m_count -= 8;
-        m_bytes.push_back(std::uint8_t(m_buffer >> m_count));
-    }
+    int pending = 64 - m_free;
+    for (; pending >= 8; pending -= 8) m_bytes.push_back(std::uint8_t(m_buffer >> (pending - 8)));
+    m_free = 64 - pending;
     m_used = m_bytes.size();
 }
 
@@ -103,24 +105,26 @@ inline std::uint64_t zigzagNonzero(const JBLOCK& block) {
     return bits;
 }
 
-}  // namespace
-
-bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac) {
-    const Magnitude difference = magnitude(block[0] - lastDc);
-    lastDc = block[0];
+// Codes a block whose DC is `first` and whose AC coefficient k in zigzag order has the length and
+// bits magnitudeAt(k), with a bit for each AC coefficient that is not 0 in `nonzero`: the runs of
+// zeros come from the bits, without a branch for every coefficient.
+template <class MagnitudeAt>
+[[gnu::always_inline]] inline bool codeCoefficients(BitString& bits, int first, const MagnitudeAt& magnitudeAt,
+                                                    std::uint64_t nonzero, int& lastDc, const HuffmanCodes& dc,
+                                                    const HuffmanCodes& ac) {
+    bits.reserveForBlock();
+    const Magnitude difference = magnitude(first - lastDc);
+    lastDc = first;
     if (difference.bits > 11) return false;
     bits.put(std::uint32_t(dc.code[difference.bits]) << difference.bits | difference.value,
              dc.size[difference.bits] + difference.bits);
-    // A bit for each AC coefficient that is not 0, in zigzag order: the runs of zeros come from
-    // the bits, without a branch for every coefficient.
-    std::uint64_t nonzero = zigzagNonzero(block) & ~std::uint64_t(1);
     int previous = 0;
     while (nonzero) {
         const int k = std::countr_zero(nonzero);
         nonzero &= nonzero - 1;
         int run = k - previous - 1;
         for (; run > 15; run -= 16) bits.put(ac.code[0xF0], ac.size[0xF0]);
-        const Magnitude value = magnitude(block[kNaturalOrder[k]]);
+        const Magnitude value = magnitudeAt(k);
         const int symbol = run << 4 | value.bits;
         if (value.bits > 10) return false;
         bits.put(std::uint32_t(ac.code[symbol]) << value.bits | value.value, ac.size[symbol] + value.bits);
@@ -128,6 +132,84 @@ bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanC
     }
     if (previous < DCTSIZE2 - 1) bits.put(ac.code[0], ac.size[0]);
     return true;
+}
+
+bool codeBlockInNaturalOrder(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc,
+                             const HuffmanCodes& ac) {
+    return codeCoefficients(
+        bits, block[0], [&](int k) { return magnitude(block[kNaturalOrder[k]]); },
+        zigzagNonzero(block) & ~std::uint64_t(1), lastDc, dc, ac);
+}
+
+#if defined(__x86_64__)
+// 32 coefficients' lengths and bits (see magnitude), each in its 16-bit lane.
+[[gnu::target("avx512bw,avx512cd")]] inline void magnitudesAvx512(__m512i coefficients, std::uint16_t* lengths,
+                                                                  std::uint16_t* values) {
+    const __m512i absolute = _mm512_abs_epi16(coefficients);
+    const __m512i thirtyTwo = _mm512_set1_epi32(32);
+    const __m512i lower =
+        _mm512_sub_epi32(thirtyTwo, _mm512_lzcnt_epi32(_mm512_cvtepu16_epi32(_mm512_castsi512_si256(absolute))));
+    const __m512i upper =
+        _mm512_sub_epi32(thirtyTwo, _mm512_lzcnt_epi32(_mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(absolute, 1))));
+    const __m512i length =
+        _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(lower)), _mm512_cvtepi32_epi16(upper), 1);
+    // One less when negative, cut to its length.
+    const __m512i adjusted = _mm512_add_epi16(coefficients, _mm512_srai_epi16(coefficients, 15));
+    const __m512i mask = _mm512_srlv_epi16(_mm512_set1_epi16(-1), _mm512_sub_epi16(_mm512_set1_epi16(16), length));
+    _mm512_store_si512(lengths, length);
+    _mm512_store_si512(values, _mm512_and_si512(adjusted, mask));
+}
+
+// The block put in zigzag order first, by two permutes of its two halves, with each coefficient's
+// length and bits and a bit for each coefficient not 0 made for all of them at once: the coding
+// then reads them one after another.
+[[gnu::target("avx512bw,avx512cd,lzcnt,bmi")]] bool codeBlockInZigzagAvx512(BitString& bits, const JBLOCK& block,
+                                                                            int& lastDc, const HuffmanCodes& dc,
+                                                                            const HuffmanCodes& ac) {
+    alignas(64) static constexpr auto kOrder = [] {
+        std::array<std::int16_t, DCTSIZE2> order{};
+        for (int k = 0; k < DCTSIZE2; ++k) order[k] = std::int16_t(kNaturalOrder[k]);
+        return order;
+    }();
+    const __m512i low = _mm512_loadu_si512(block), high = _mm512_loadu_si512(block + DCTSIZE2 / 2);
+    const __m512i first = _mm512_permutex2var_epi16(low, _mm512_load_si512(kOrder.data()), high);
+    const __m512i second = _mm512_permutex2var_epi16(low, _mm512_load_si512(kOrder.data() + DCTSIZE2 / 2), high);
+    alignas(64) std::uint16_t lengths[DCTSIZE2], values[DCTSIZE2];
+    magnitudesAvx512(first, lengths, values);
+    magnitudesAvx512(second, lengths + DCTSIZE2 / 2, values + DCTSIZE2 / 2);
+    const std::uint64_t nonzero = (std::uint64_t(_mm512_test_epi16_mask(first, first)) |
+                                   std::uint64_t(_mm512_test_epi16_mask(second, second)) << 32) &
+                                  ~std::uint64_t(1);
+    return codeCoefficients(
+        bits, block[0],
+        [&](int k) {
+            return Magnitude{int(lengths[k]), std::uint32_t(values[k])};
+        },
+        nonzero, lastDc, dc, ac);
+}
+#endif
+
+using BlockCoder = bool (*)(BitString&, const JBLOCK&, int&, const HuffmanCodes&, const HuffmanCodes&);
+
+BlockCoder blockCoder() {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("lzcnt") &&
+        __builtin_cpu_supports("bmi"))
+        return codeBlockInZigzagAvx512;
+#endif
+    return codeBlockInNaturalOrder;
+}
+
+}  // namespace
+
+bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac) {
+    static const BlockCoder coder = blockCoder();
+    return coder(bits, block, lastDc, dc, ac);
+}
+
+bool codeBlockPlainly(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc,
+                      const HuffmanCodes& ac) {
+    return codeBlockInNaturalOrder(bits, block, lastDc, dc, ac);
 }
 
 void ScanBytes::emit(std::uint32_t word) {

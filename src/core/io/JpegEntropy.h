@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace velmora::jpeg {
@@ -32,39 +33,57 @@ class BitString {
 public:
     explicit BitString(std::size_t expectedBytes = 0) : m_bytes(std::max<std::size_t>(expectedBytes, 64)) {}
 
-    // At most 32 bits, the lowest of `bits`. Inlined: it runs for every coefficient coded.
-    [[gnu::always_inline]] void put(std::uint32_t bits, int count) {
-        m_buffer = m_buffer << count | bits;
-        m_count += count;
-        if (m_count >= 32) {
-            m_count -= 32;
-            if (m_used + 4 > m_bytes.size()) m_bytes.resize(m_bytes.size() * 2);
-            const auto word = std::uint32_t(m_buffer >> m_count);
-            m_bytes[m_used] = std::uint8_t(word >> 24);
-            m_bytes[m_used + 1] = std::uint8_t(word >> 16);
-            m_bytes[m_used + 2] = std::uint8_t(word >> 8);
-            m_bytes[m_used + 3] = std::uint8_t(word);
-            m_used += 4;
+    // Room for the bits of one block however it codes (with tables of codes up to 16 bits), so
+    // that put() need not look: call before each block.
+    void reserveForBlock() {
+        if (m_used + kBlockBytes > m_bytes.size()) m_bytes.resize(m_bytes.size() * 2 + kBlockBytes);
+    }
+    // At most 32 bits, the lowest of `bits`, into room reserved. Inlined: it runs for every
+    // coefficient coded.
+    [[gnu::always_inline]] void put(std::uint64_t bits, int count) {
+        if (count < m_free) {
+            m_buffer = m_buffer << count | bits;
+            m_free -= count;
+            return;
         }
+        // The buffer fills: its 64 bits go out in one store, the bits left over start it anew.
+        const int left = count - m_free;
+        store(m_buffer << m_free | bits >> left);
+        m_buffer = bits;  // bits above the `left` lowest are shifted out before they are stored
+        m_free = 64 - left;
     }
     // Puts the bits pending in the buffer into bytes, but for the last partial byte's.
     void close();
 
     // Whole bytes, then tailCount() < 8 bits more.
     const UnsetPictureBytes& bytes() const { return m_bytes; }
-    std::uint32_t tail() const { return std::uint32_t(m_buffer) & ((1u << m_count) - 1); }
-    int tailCount() const { return m_count; }
+    std::uint32_t tail() const { return std::uint32_t(m_buffer) & ((1u << tailCount()) - 1); }
+    int tailCount() const { return (64 - m_free) % 8; }
 
 private:
+    // A block's 64 coefficients take at most 16 + 11 + 63 * (16 + 10) bits; a store of the
+    // buffer's 8 bytes besides.
+    static constexpr std::size_t kBlockBytes = 256;
+
+    [[gnu::always_inline]] void store(std::uint64_t word) {
+        word = __builtin_bswap64(word);  // most significant byte first
+        std::memcpy(m_bytes.data() + m_used, &word, sizeof word);
+        m_used += sizeof word;
+    }
+
     UnsetPictureBytes m_bytes;  // written before read: no zeros put in first
     std::size_t m_used = 0;
     std::uint64_t m_buffer = 0;
-    int m_count = 0;  // bits in the buffer not yet in bytes, fewer than 32
+    int m_free = 64;  // bits the buffer takes before its 64 go into bytes, 1 to 64
 };
 
 // Codes one block after the block before it of the same component, whose DC is `lastDc`, with
 // complete tables; false when a coefficient is out of the format's range.
 bool codeBlock(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc, const HuffmanCodes& ac);
+// codeBlock as it runs on a processor without the vector instructions it picks where they are:
+// the same bits.
+bool codeBlockPlainly(BitString& bits, const JBLOCK& block, int& lastDc, const HuffmanCodes& dc,
+                      const HuffmanCodes& ac);
 
 // Joins pieces of bits into a scan's bytes: a 0xFF byte is followed by a 0x00, and the last
 // partial byte is filled with ones.
