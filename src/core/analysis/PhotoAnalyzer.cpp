@@ -312,6 +312,13 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     if (picture.empty()) return record;
     const int W = picture.width, H = picture.height;
     const Image analysisImage = imageFromRGBA8(picture);
+    // Without a face the auto tone reads the picture alone: measured beside the requests, it no
+    // longer runs after them all with every core but one idle. A photo with a face measures it
+    // again from the face; on one core it is measured only when no face was found.
+    auto facelessTone = std::async(beside, [&analysisImage] { return computeAutoTone(analysisImage, {}); });
+    const auto autoTone = [&] {
+        return record->faces.empty() ? facelessTone.get() : computeAutoTone(analysisImage, record->faces);
+    };
 
     StageTimer timer;
     VisionResults vision = runVision(picture, std::move(tiled), detectors);
@@ -323,7 +330,7 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
 
     for (const FaceObservation& observation : F) record->faces.push_back(buildFace(observation, closeUp, W, H));
     if (!people) {
-        record->autoTone = computeAutoTone(analysisImage, record->faces);
+        record->autoTone = autoTone();
         timer.lap(kAutoTone);
         return record;
     }
@@ -367,7 +374,7 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     }
     timer.lap(kScales);
 
-    record->autoTone = computeAutoTone(analysisImage, record->faces);
+    record->autoTone = autoTone();
     timer.lap(kAutoTone);
     return record;
 }

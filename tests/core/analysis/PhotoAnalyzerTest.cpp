@@ -1,6 +1,8 @@
 #include "analysis/PhotoAnalyzer.h"
 
 #include "FakeDetectors.h"
+#include "analysis/AnalysisImage.h"
+#include "analysis/AutoTone.h"
 #include "analysis/FaceRects.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,49 @@ TEST(PhotoAnalyzer, SmallFaceCandidatesJoinUnlessAlreadyFound) {
     ASSERT_GE(record->faces.size(), 2u);
     EXPECT_EQ(record->faces[1].bounds, (RectD{0.6, 0.6, 0.2, 0.2}));
     EXPECT_TRUE(record->faces[1].leftEye);
+}
+
+// The auto tone is the one the faces found call for: measured from the face when one is found in
+// any pass, from the whole picture otherwise. The picture is bright where the face is and dark
+// elsewhere, so that the two measurements differ.
+TEST(PhotoAnalyzer, TheAutoToneFollowsTheFacesFound) {
+    PixelBuffer pixels(Rect{0, 0, 300, 200});
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            pixels(x, y) = x < 100 ? float4{0.6f, 0.5f, 0.4f, 1} : float4{0.05f, 0.05f, 0.08f, 1};
+    const Image photo = Image::fromPixels(std::move(pixels));
+    const Image analysed = PhotoAnalyzer::imageFromRGBA8(PhotoAnalyzer::renderRGBA8(photo, photo.extent()));
+    const RectD onTheBrightPart{0.05, 0.3, 0.2, 0.3};
+    const struct {
+        std::vector<FaceObservation> firstPass;
+        std::vector<RectD> tileRects;
+        bool faceFound;
+        const char* why;
+    } cases[] = {
+        {{}, {}, false, "no face: the whole picture"},
+        {{{onTheBrightPart, someLandmarks()}}, {}, true, "a face of the first pass"},
+        {{}, {onTheBrightPart}, true, "faces only the tiles found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto faces = std::make_shared<FakeFaceDetector>();
+        faces->analysisWidth = 300;
+        faces->firstPass = c.firstPass;
+        faces->tileRects = c.tileRects;
+        const auto record = PhotoAnalyzer::analyze(photo, false, Detectors{.faces = faces});
+        ASSERT_EQ(!record->faces.empty(), c.faceFound);
+        const auto want = PhotoAnalyzer::computeAutoTone(analysed, record->faces);
+        EXPECT_EQ(record->autoTone.ev, want.ev);
+        EXPECT_EQ(record->autoTone.whiteBalance, want.whiteBalance);
+        ASSERT_EQ(record->autoTone.filters.size(), want.filters.size());
+        for (std::size_t i = 0; i < want.filters.size(); ++i)
+            EXPECT_EQ(record->autoTone.filters[i].name, want.filters[i].name);
+    }
+    // The two measurements differ on this picture, or the cases above would tell nothing apart.
+    const auto faceless = PhotoAnalyzer::computeAutoTone(analysed, {});
+    PhotoAnalysis::Face face;
+    face.bounds = onTheBrightPart;
+    EXPECT_NE(faceless.ev, PhotoAnalyzer::computeAutoTone(analysed, {face}).ev);
 }
 
 TEST(PhotoAnalyzer, AFaceFoundOnlyInThePaddedPictureIsACloseUp) {
