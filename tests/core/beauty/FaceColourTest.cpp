@@ -120,7 +120,7 @@ TEST(FaceColourKernels, GatesOfTeethLipsAndTone) {
 // whole spans (the vector loops) and their ends, for every mask weight round the gate and pixels
 // from black past white.
 TEST(FaceColourKernels, BrighteningWithoutWarmthGivesTheToneKernelsBits) {
-    constexpr int kWidth = 77, kHeight = 9;  // not a whole number of spans
+    constexpr int kWidth = 300, kHeight = 9;  // a whole span and part of another
     const Image photo = test::picture(kWidth, kHeight, [](int x, int top) {
         const float t = float(x) / (kWidth - 1);
         return float4{1.4f * t * t, fromGamma(0.2f + 0.1f * float(top)) * t, 0.3f * float(top % 3) * t, 1};
