@@ -231,9 +231,11 @@ Image removeShine(const Image& current, const PassValues& v, double shine) {
 }
 
 Image toneSkin(const Image& current, const PassValues& v, double brighten, double warmth) {
-    return within(current,
-                  colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)}),
-                  v.skinBounds);
+    const float shift = float(0.5 * warmth);
+    const Image toned = shift == 0
+                            ? colorKernel("skinBrighten").apply(v.extent, {current, v.skinS, float(brighten)})
+                            : colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), shift});
+    return within(current, toned, v.skinBounds);
 }
 
 Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings& s) {

@@ -116,6 +116,33 @@ TEST(FaceColourKernels, GatesOfTeethLipsAndTone) {
     EXPECT_LT(test::lumaOf(kernels::skinTone(skin, test::grey(1), -0.5f, 0)), test::lumaOf(skin));
 }
 
+// Without warmth the tone step runs a kernel of its own: it must give the full kernel's bits, over
+// whole spans (the vector loops) and their ends, for every mask weight round the gate and pixels
+// from black past white.
+TEST(FaceColourKernels, BrighteningWithoutWarmthGivesTheToneKernelsBits) {
+    constexpr int kWidth = 300, kHeight = 9;  // a whole span and part of another
+    const Image photo = test::picture(kWidth, kHeight, [](int x, int top) {
+        const float t = float(x) / (kWidth - 1);
+        return float4{1.4f * t * t, fromGamma(0.2f + 0.1f * float(top)) * t, 0.3f * float(top % 3) * t, 1};
+    });
+    const Image mask = test::picture(kWidth, kHeight, [](int x, int top) {
+        const float weights[] = {0, 0.0005f, 0.001f, 0.002f, 0.3f, 1, 1.5f, -0.2f, 0.75f};
+        const float w = weights[std::size_t(x + top) % std::size(weights)];
+        return float4{w, w, w, 1};
+    });
+    const Rect extent = photo.extent();
+    const Kernels& k = Kernels::shared();
+    for (const float brighten : {-0.5f, 0.02f, 1.0f}) {
+        const PixelBuffer tone = render(k.color("skinTone").apply(extent, {photo, mask, brighten, 0.0f}), extent);
+        const PixelBuffer bright = render(k.color("skinBrighten").apply(extent, {photo, mask, brighten}), extent);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = tone.view().row(y)[x], b = bright.view().row(y)[x];
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << brighten << " at " << x << ", " << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace velmora
 

@@ -178,6 +178,7 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "sidePinch",
                                             "skinAdaptive",
                                             "skinBands",
+                                            "skinBrighten",
                                             "skinColor",
                                             "skinGloss",
                                             "skinProbability",

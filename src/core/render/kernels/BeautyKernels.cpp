@@ -70,6 +70,15 @@ float4 skinTone(sample_t o, sample_t m, float brighten, float warmth) {
     return choose(k < 0.001f, o, withAlpha(kept, o.a));
 }
 
+// skinTone without warmth, bit for bit: with no colour shift the lightness it keeps is the pixel's
+// own, so the second trip through the curve is not made.
+float4 skinBrighten(sample_t o, sample_t m, float brighten) {
+    const float k = maskWeight(m, 1);
+    float3 c = toYCbCr(gam(o.rgb()));
+    c.r += brighten * 0.20f * k * (1 - c.r);
+    return choose(k < 0.001f, o, withAlpha(lin(fromYCbCr(c)), o.a));
+}
+
 float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite) {
     float k = clamp(m.r * amount, 0, 1);
     if (k < 0.001f) return o;
@@ -247,6 +256,7 @@ void registerBeautyKernels(Kernels& k) {
     k.addColorKeeping<reduceRedness, rednessKeeps>("reduceRedness", 2);
     k.addColor<deshine>("deshine");
     k.addColorKeeping<skinTone, skinToneKeeps>("skinTone", 1);
+    k.addColorKeeping<skinBrighten, skinToneKeeps>("skinBrighten", 1);
     k.addColor<colorize>("colorize");
     k.addColor<browTint>("browTint");
     k.addColor<eyeBrighten>("eyeBrighten");

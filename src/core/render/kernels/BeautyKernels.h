@@ -18,6 +18,7 @@ float4 clearSkinWeight(sample_t o, sample_t low, sample_t m);
 float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount);
 float4 deshine(sample_t o, sample_t low, sample_t m, float amount);
 float4 skinTone(sample_t o, sample_t m, float brighten, float warmth);
+float4 skinBrighten(sample_t o, sample_t m, float brighten);
 // tint: gamma RGB.
 float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite);
 float4 browTint(sample_t o, sample_t m, float amount);
