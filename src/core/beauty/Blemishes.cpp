@@ -54,9 +54,16 @@ Image unblurredTensor(const Image& detail, const Rect& extent) {
     return Kernels::shared().sampled("bumpTensor", extent, 2, {detail}).clampedToExtent();
 }
 
-Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
-    const Image det = lumaDetail(image, lo, extent);
-    return {det, unblurredTensor(det, extent)};
+Detail detailOf(const Image& det, const Rect& extent) { return {det, unblurredTensor(det, extent)}; }
+
+// lumaDetail from the gamma values of the blur (and of the image, with `ofGamma`) that the spots
+// read anyway: over the extent they hold the very values lumaDetail works out again, so the detail
+// has its bits.
+Image detailFromGamma(const Image& image, const Image& loGamma, const Rect& extent, bool ofGamma) {
+    return Kernels::shared()
+        .color(ofGamma ? "bumpDetailOfGamma" : "bumpDetailAboveGamma")
+        .apply(extent, {image.cropped(extent), loGamma.cropped(extent)})
+        .clampedToExtent();
 }
 
 // The gamma values of `image` over `rect`, clamped beyond it: worked out once a pixel for kernels
@@ -244,7 +251,8 @@ Image lineTensor(const Image& image, const Image& lo, double r, const Rect& exte
 }
 
 Image bumps(const Image& image, const Image& lo, const Image& region, double r, const Rect& extent) {
-    return bumpsOf(detailOf(image, lo, extent), gammaPlane(lo, extent.outset(3).integral()), extent, region, r);
+    const Image loGamma = gammaPlane(lo, extent.outset(3).integral());
+    return bumpsOf(detailOf(detailFromGamma(image, loGamma, extent, false), extent), loGamma, extent, region, r);
 }
 
 namespace {
@@ -436,7 +444,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     if (cachedSmall) {
         D = cachedSmall->clampedToExtent();
     } else {
-        const Detail detail = detailOf(small, lo, R);
+        // Both gamma planes hold all of R.
+        const Detail detail = detailOf(detailFromGamma(gammaSmall, gammaLo, R, true), R);
         const Image lines = blur(detail.tensor, sigma);
         const Image gammaEnv = gammaPlane(env, maskR);
         const Image spots = onSkin(
