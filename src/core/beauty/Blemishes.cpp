@@ -73,7 +73,9 @@ Image gammaPlane(const Image& image, const Rect& rect) {
 }
 
 // loGamma: the gamma values of the blur the detail is above, over the extent and a pixel around it.
-Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const Image& region, double r) {
+// `tensorBlur`: the tensor blurred with sigma r, when the caller has it.
+Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const Image& region, double r,
+              const std::optional<Image>& tensorBlur = std::nullopt) {
     const int n = std::max(int(std::round(0.9 * r)), 1);
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
@@ -82,7 +84,8 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
     const Image reg = squareExtremum(region, n, false).cropped(extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
-        .sampled("bumpSpots", extent, 2, {ext, typ, loGamma, blur(d.tensor, r), reg, nearby, float(r)})
+        .sampled("bumpSpots", extent, 2,
+                 {ext, typ, loGamma, tensorBlur ? *tensorBlur : blur(d.tensor, r), reg, nearby, float(r)})
         .cropped(extent);
 }
 
@@ -460,7 +463,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
                                                   {"inputBVector", float4{0, 0, 3.3f, 0}},
                                                   {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
                 .applyingFilter("CIColorClamp");
-        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma)) : black(R);
+        // The raised spots read the lines' very blur: one node, so rendered once.
+        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma, lines)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
             // A tile at a time, as grey values: rendered whole, its graph's working copies are
