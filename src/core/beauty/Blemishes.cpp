@@ -54,9 +54,16 @@ Image unblurredTensor(const Image& detail, const Rect& extent) {
     return Kernels::shared().sampled("bumpTensor", extent, 2, {detail}).clampedToExtent();
 }
 
-Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
-    const Image det = lumaDetail(image, lo, extent);
-    return {det, unblurredTensor(det, extent)};
+Detail detailOf(const Image& det, const Rect& extent) { return {det, unblurredTensor(det, extent)}; }
+
+// lumaDetail from the gamma values of the blur (and of the image, with `ofGamma`) that the spots
+// read anyway: over the extent they hold the very values lumaDetail works out again, so the detail
+// has its bits.
+Image detailFromGamma(const Image& image, const Image& loGamma, const Rect& extent, bool ofGamma) {
+    return Kernels::shared()
+        .color(ofGamma ? "bumpDetailOfGamma" : "bumpDetailAboveGamma")
+        .apply(extent, {image.cropped(extent), loGamma.cropped(extent)})
+        .clampedToExtent();
 }
 
 // The gamma values of `image` over `rect`, clamped beyond it: worked out once a pixel for kernels
@@ -66,7 +73,9 @@ Image gammaPlane(const Image& image, const Rect& rect) {
 }
 
 // loGamma: the gamma values of the blur the detail is above, over the extent and a pixel around it.
-Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const Image& region, double r) {
+// `tensorBlur`: the tensor blurred with sigma r, when the caller has it.
+Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const Image& region, double r,
+              const std::optional<Image>& tensorBlur = std::nullopt) {
     const int n = std::max(int(std::round(0.9 * r)), 1);
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
@@ -75,7 +84,8 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
     const Image reg = squareExtremum(region, n, false).cropped(extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
-        .sampled("bumpSpots", extent, 2, {ext, typ, loGamma, blur(d.tensor, r), reg, nearby, float(r)})
+        .sampled("bumpSpots", extent, 2,
+                 {ext, typ, loGamma, tensorBlur ? *tensorBlur : blur(d.tensor, r), reg, nearby, float(r)})
         .cropped(extent);
 }
 
@@ -244,7 +254,8 @@ Image lineTensor(const Image& image, const Image& lo, double r, const Rect& exte
 }
 
 Image bumps(const Image& image, const Image& lo, const Image& region, double r, const Rect& extent) {
-    return bumpsOf(detailOf(image, lo, extent), gammaPlane(lo, extent.outset(3).integral()), extent, region, r);
+    const Image loGamma = gammaPlane(lo, extent.outset(3).integral());
+    return bumpsOf(detailOf(detailFromGamma(image, loGamma, extent, false), extent), loGamma, extent, region, r);
 }
 
 namespace {
@@ -436,7 +447,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     if (cachedSmall) {
         D = cachedSmall->clampedToExtent();
     } else {
-        const Detail detail = detailOf(small, lo, R);
+        // Both gamma planes hold all of R.
+        const Detail detail = detailOf(detailFromGamma(gammaSmall, gammaLo, R, true), R);
         const Image lines = blur(detail.tensor, sigma);
         const Image gammaEnv = gammaPlane(env, maskR);
         const Image spots = onSkin(
@@ -451,7 +463,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
                                                   {"inputBVector", float4{0, 0, 3.3f, 0}},
                                                   {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
                 .applyingFilter("CIColorClamp");
-        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma)) : black(R);
+        // The raised spots read the lines' very blur: one node, so rendered once.
+        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS(), sigma, lines)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
             // A tile at a time, as grey values: rendered whole, its graph's working copies are

@@ -91,6 +91,8 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "browTint",
                                             "bulge",
                                             "bumpDetail",
+                                            "bumpDetailAboveGamma",
+                                            "bumpDetailOfGamma",
                                             "bumpSpots",
                                             "bumpTensor",
                                             "catchlight",

@@ -1,5 +1,8 @@
+#include "PixelTesting.h"
 #include "image/KernelAdapter.h"
+#include "image/Kernels.h"
 #include "image/PixelBuffer.h"
+#include "image/Render.h"
 #include "render/kernels/BlemishKernels.h"
 #include "render/kernels/SkinBandKernels.h"
 
@@ -193,6 +196,30 @@ TEST(BlemishKernels, TheRaisedSpotKernelsSpanFormGivesThePixelFormsBits) {
                 }
     EXPECT_GT(compared, 3000);
     EXPECT_GT(lit, 200);  // raised spots found, not only black
+}
+
+// The spot passes take the detail from the gamma values they hold already. Rendered as they
+// render it, it must give bumpDetail's bits: for colours out of range, negative, black, tiny
+// (subnormal) and huge among them.
+TEST(BlemishKernels, TheDetailFromHeldGammaValuesGivesBumpDetailsBits) {
+    const Rect rect{-3, 5, 300, 90};
+    PixelBuffer photoPixels = mottled(rect, 3);
+    photoPixels(0, 6) = {1e-40f, 2e-39f, 0, 1};
+    photoPixels(1, 6) = {3e30f, -0.0f, 1e-38f, 1};
+    const Image photo = Image::fromPixels(std::move(photoPixels));
+    const Image lo = Image::fromPixels(mottled(rect, 4));
+    const Kernels& k = Kernels::shared();
+    const auto gamma = [&](const Image& image) { return k.color("toGamma").apply(rect, {image}); };
+    const PixelBuffer expected = render(k.color("bumpDetail").apply(rect, {photo, lo}), rect);
+    const struct {
+        const char* kernel;
+        Image image;
+    } forms[] = {{"bumpDetailAboveGamma", photo}, {"bumpDetailOfGamma", gamma(photo)}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.kernel);
+        const PixelBuffer actual = render(k.color(form.kernel).apply(rect, {form.image, gamma(lo)}), rect);
+        EXPECT_EQ(test::firstDifference(expected, actual), "");
+    }
 }
 
 // The tensor's and the strand detector's span forms read their taps as runs: whole and

@@ -429,9 +429,20 @@ template <bool Moles, bool Below = false>
     spotsSpan<true, true>(call);
 }
 
-float4 bumpDetail(sample_t o, sample_t lo) {
-    const float d = L601(gam(o.rgb())) - L601(gam(lo.rgb()));
-    return {d + 0.5f, 0.5f - d, std::fabs(d), 1};
+namespace {
+
+inline float4 packedDetail(float d) { return {d + 0.5f, 0.5f - d, std::fabs(d), 1}; }
+
+}  // namespace
+
+float4 bumpDetail(sample_t o, sample_t lo) { return packedDetail(L601(gam(o.rgb())) - L601(gam(lo.rgb()))); }
+
+float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma) {
+    return packedDetail(L601(gam(o.rgb())) - L601(loGamma.rgb()));
+}
+
+float4 bumpDetailOfGamma(sample_t gamma, sample_t loGamma) {
+    return packedDetail(L601(gamma.rgb()) - L601(loGamma.rgb()));
 }
 
 float4 bumpTensor(sampler det, destination dest) {
@@ -605,6 +616,8 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
     k.addGeneral<moleSpotsBelow>("moleSpotsBelow", &moleSpotsBelowSpan);
     k.addColor<bumpDetail>("bumpDetail");
+    k.addColor<bumpDetailAboveGamma>("bumpDetailAboveGamma");
+    k.addColor<bumpDetailOfGamma>("bumpDetailOfGamma");
     k.addGeneral<bumpTensor>("bumpTensor", &bumpTensorSpan);
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");

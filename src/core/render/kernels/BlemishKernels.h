@@ -35,6 +35,9 @@ void moleSpotsSpan(const GeneralSpanCall& call);
 void moleSpotsBelowSpan(const GeneralSpanCall& call);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
 float4 bumpDetail(sample_t o, sample_t lo);
+// The same from gamma values (toGamma) a caller holds already: of the blur alone, or of both.
+float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma);
+float4 bumpDetailOfGamma(sample_t gamma, sample_t loGamma);
 float4 bumpTensor(sampler det, destination dest);
 // lo: the gamma values (toGamma) of the photo's blur.
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r,
