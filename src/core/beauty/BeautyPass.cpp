@@ -380,18 +380,30 @@ private:
             };
             // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked
             // out, and the two dodges share one copy of the bounds.
+            std::optional<beauty::DodgedInTiles> dodged;
             if (m_work && zoneBounds && !(m_stage1Key && m_exact)) {
-                current =
-                    beauty::dodgeCreasesTwiceInTiles(current, *zones, v.skinW, nose, v.faceW, 1, 2.2, *zoneBounds);
+                dodged =
+                    beauty::dodgeCreasesTwiceInTilesApart(current, *zones, v.skinW, nose, v.faceW, 1, 2.2, *zoneBounds);
             } else {
                 current = dodge(current, 1);
                 current = dodge(current, 2.2);
             }
             Image zoneSkin = zoneSkinHeld ? zoneSkinHeld->get() : beauty::times(*zones, v.skinW);
-            current = m_work && zoneBounds
-                          ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
-                          : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
-                                           zoneBounds);
+            // The smoothing writes into the dodges' pixels where it can: over a group portrait they
+            // span most of the frame, and a copy of them beside held as much again.
+            const bool smoothedInPlace = dodged && dodged->pixels &&
+                                         beauty::smoothSkinInTilesInPlace(*dodged->pixels, dodged->under, zoneSkin,
+                                                                          *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55);
+            if (dodged) {
+                current = beauty::placed(std::move(*dodged));
+                dodged.reset();
+            }
+            if (!smoothedInPlace)
+                current =
+                    m_work && zoneBounds
+                        ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
+                        : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
+                                         zoneBounds);
             // No step after the smoothing reads the zones or their skin: over a group portrait each
             // is a frame of grey values, which the checkpoint's render would otherwise have beside it.
             // A graph that still reads them holds its own references.
