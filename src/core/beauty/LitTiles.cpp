@@ -151,12 +151,24 @@ std::vector<std::vector<Rect>> runGroups(const std::vector<Rect>& runs, int coun
     return groups;
 }
 
+// How many pixels a band of the input rendered whole holds at most.
+constexpr double kWholeInputBandPixels = 2'000'000;
+
 // The input's pixels over `bounds` into `out` wherever no run covers a whole pixel: the runs'
 // renders write all of theirs again. Without pixels in memory over the bounds, all of them: a
-// lazy input would be rendered again round every gap.
+// lazy input would be rendered again round every gap. Those are rendered a band of rows at a
+// time: a checkpoint's inset over a photo read as it is decoded renders its base into working
+// pixels as large as what is asked for, over a group portrait's bounds most of the frame.
 void copyAroundRuns(const Image& image, const std::vector<Rect>& runs, const Rect& bounds, PixelSpan out) {
     const auto stored = image.node() ? image.node()->view(bounds) : std::nullopt;
-    if (!stored) return renderInto(image, out);
+    if (!stored) {
+        RenderResources resources;  // each band reuses the last one's blocks
+        const double rows = std::max(16.0, std::floor(kWholeInputBandPixels / std::max(out.rect.width, 1.0)));
+        for (double top = out.rect.y; top < out.rect.maxY(); top += rows)
+            renderInto(image, out.sub(Rect{out.rect.x, top, out.rect.width, std::min(rows, out.rect.maxY() - top)}),
+                       resources);
+        return;
+    }
     const int x0 = int(bounds.x), x1 = int(bounds.maxX());
     parallelRows(int(bounds.y), int(bounds.maxY()), int(bounds.width), [&](int y) {
         std::vector<std::pair<int, int>> covered;
