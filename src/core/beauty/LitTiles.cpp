@@ -118,7 +118,20 @@ Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect) {
 }
 
 ReducedBlur heldOver(const ReducedBlur& blur, const Rect& rect) {
-    return {Image::fromPixels(render(blur.blurred, scaledUpReads(blur, rect))).clampedToExtent(), blur.scale};
+    // About this many pixels of the full-size image under each band of the reduced one.
+    constexpr double kFullSizeBandPixels = 4'000'000;
+    PixelBuffer pixels(scaledUpReads(blur, rect).integral());
+    const Rect whole = pixels.rect();
+    // In bands of rows: each reads the image at full size under itself and the blur's reach alone.
+    // In one piece, an image whose pixels are not in memory there (a checkpoint over a photo read
+    // as it is decoded) was rendered at full size over all of a group portrait's bounds at once.
+    const double rows =
+        std::max(16.0, std::floor(kFullSizeBandPixels * blur.scale * blur.scale / std::max(whole.width, 1.0)));
+    RenderResources resources;  // each band reuses the last one's blocks
+    for (double top = whole.y; top < whole.maxY(); top += rows)
+        renderInto(blur.blurred, pixels.span().sub(Rect{whole.x, top, whole.width, std::min(rows, whole.maxY() - top)}),
+                   resources);
+    return {Image::fromPixels(std::move(pixels)).clampedToExtent(), blur.scale};
 }
 
 bool cheaperHeld(const ReducedBlur& blur, double sigma, const std::vector<Rect>& runs, const Rect& bounds) {
