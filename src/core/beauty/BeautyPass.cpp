@@ -42,6 +42,9 @@ constexpr double kRetouchBandPixels = 4'000'000;
 // about a megapixel: the retouch's dozen working copies, and every other step's, are then a
 // tile's each, where the renderer's own tiles held over a gigabyte of them.
 constexpr double kWideCheckpointPixels = 8'000'000, kWideTilePixels = 1'000'000;
+// The retouch's tiles over such a rectangle are half that: each holds two dozen working copies
+// of its tile and the blurs' margin round it at once, which at a megapixel came to 900 MB.
+constexpr double kWideRetouchTilePixels = 500'000;
 // What the spare blocks keep while the stages work over such a rectangle: a few tiles' worth,
 // where the frames they and the renders beside them give back would sit idle by the next ones.
 constexpr std::size_t kWideSpareBytes = std::size_t(128) << 20;
@@ -229,7 +232,7 @@ public:
         }
 
         m_stage2Input = current;
-        m_last = current;
+        m_last = current.nodePointer();
         note("beauty spots");
         // A quick step that moved only the spots carries the skin stage's last change at this size
         // onto them: the smoothing over a spot's box is what moves, and the exact render follows.
@@ -272,7 +275,7 @@ private:
             current = keepStep(afterEvening, evenTone(current));
             note("beauty evening");
         }
-        m_last = current;
+        m_last = current.nodePointer();
         if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
         if (s.shine > 0.01) current = beauty::removeShine(current, v, s.shine);
         if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
@@ -353,7 +356,7 @@ private:
                                            m_stage1Key ? &r.stages() : nullptr, m_stage1Key, v.skinBounds});
             // Its band split holds a dozen working copies of the whole work rectangle at once:
             // rendered in bands, they are as large as a band.
-            checkpoint(current, kRetouchBandPixels);
+            checkpoint(current, kRetouchBandPixels, kWideRetouchTilePixels);
             note("beauty retouch");
         }
         if (zones && v.faceFound) {
@@ -377,18 +380,35 @@ private:
             };
             // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked
             // out, and the two dodges share one copy of the bounds.
+            std::optional<beauty::DodgedInTiles> dodged;
             if (m_work && zoneBounds && !(m_stage1Key && m_exact)) {
-                current =
-                    beauty::dodgeCreasesTwiceInTiles(current, *zones, v.skinW, nose, v.faceW, 1, 2.2, *zoneBounds);
+                dodged =
+                    beauty::dodgeCreasesTwiceInTilesApart(current, *zones, v.skinW, nose, v.faceW, 1, 2.2, *zoneBounds);
             } else {
                 current = dodge(current, 1);
                 current = dodge(current, 2.2);
             }
-            const Image zoneSkin = zoneSkinHeld ? zoneSkinHeld->get() : beauty::times(*zones, v.skinW);
-            current = m_work && zoneBounds
-                          ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
-                          : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
-                                           zoneBounds);
+            Image zoneSkin = zoneSkinHeld ? zoneSkinHeld->get() : beauty::times(*zones, v.skinW);
+            // The smoothing writes into the dodges' pixels where it can: over a group portrait they
+            // span most of the frame, and a copy of them beside held as much again.
+            const bool smoothedInPlace = dodged && dodged->pixels &&
+                                         beauty::smoothSkinInTilesInPlace(*dodged->pixels, dodged->under, zoneSkin,
+                                                                          *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55);
+            if (dodged) {
+                current = beauty::placed(std::move(*dodged));
+                dodged.reset();
+            }
+            if (!smoothedInPlace)
+                current =
+                    m_work && zoneBounds
+                        ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
+                        : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
+                                         zoneBounds);
+            // No step after the smoothing reads the zones or their skin: over a group portrait each
+            // is a frame of grey values, which the checkpoint's render would otherwise have beside it.
+            // A graph that still reads them holds its own references.
+            zoneSkin = Image();
+            zones.reset();
             checkpoint(current);
             note("beauty creases");
         }
@@ -795,11 +815,13 @@ private:
         Image pixels;
         bool halves = false;  // rounded through half floats
     };
-    // With `bandPixels`, rendered a band of that many pixels at a time.
-    Held hold(const Image& image, const Rect& rect, std::optional<double> bandPixels = std::nullopt) const {
+    // With `bandPixels`, rendered a band of that many pixels at a time; over a wide rectangle, in
+    // tiles of `wideTilePixels`.
+    Held hold(const Image& image, const Rect& rect, std::optional<double> bandPixels = std::nullopt,
+              double wideTilePixels = kWideTilePixels) const {
         const Image part = image.cropped(rect);
         if (m_exact) return {Image::fromPixels(render(part, part.extent().integral()))};
-        if (rect.width * rect.height > kWideCheckpointPixels) bandPixels = kWideTilePixels;
+        if (rect.width * rect.height > kWideCheckpointPixels) bandPixels = wideTilePixels;
         const auto changed = changedOverHalves(image, rect);
         const Image held = [&] {
             if (changed)
@@ -811,15 +833,16 @@ private:
     }
 
     // A checkpoint whose held pixels are half floats over `rect`, as a base later steps stack on.
+    // Not held, as the last checkpoint is not: a graph stacked on it holds it.
     struct Halves {
-        Image image;
+        std::weak_ptr<const Node> image;
         Rect rect;
     };
 
     // Notes `checkpoint` as such a base when `held`, its pixels there, were rounded.
     static void noteHalves(std::optional<Halves>& note, const Image& checkpoint, const Held& held, const Rect& rect) {
         note.reset();
-        if (held.halves) note = Halves{checkpoint, rect};
+        if (held.halves) note = Halves{checkpoint.nodePointer(), rect};
     }
 
     // Where the steps since the last checkpoint can have changed its half floats inside `rect`:
@@ -829,7 +852,7 @@ private:
         std::vector<Rect> changed;
         for (const Node* node = image.node(); node && changed.size() < 32;) {
             for (const auto& base : {m_pinnedHalves, m_checkpointHalves})
-                if (base && node == base->image.node() && base->rect.contains(rect)) return roundedOnce(changed);
+                if (base && node == base->image.lock().get() && base->rect.contains(rect)) return roundedOnce(changed);
             const auto* inset = dynamic_cast<const InsetNode*>(node);
             if (!inset) return std::nullopt;
             if (const Rect part = inset->rect().intersected(rect); !part.isEmpty()) changed.push_back(part);
@@ -907,19 +930,24 @@ private:
         if (renderMemHook) renderMemHook(label);
     }
 
+    // Whether `image` is the last checkpoint: a graph that holds it keeps it alive.
+    bool isLast(const Image& image) const { return image.node() == m_last.lock().get(); }
+
     // The stage-2 checkpoint: rendered where the stage can change a pixel, over the stage's input;
-    // with `bandPixels`, a band of that many pixels at a time.
-    void checkpoint(Image& current, std::optional<double> bandPixels = std::nullopt) {
-        if (!m_work || current.node() == m_last.node()) return;
+    // with `bandPixels`, a band of that many pixels at a time, and over a wide rectangle tiles of
+    // `wideTilePixels`.
+    void checkpoint(Image& current, std::optional<double> bandPixels = std::nullopt,
+                    double wideTilePixels = kWideTilePixels) {
+        if (!m_work || isLast(current)) return;
         const Rect& rect = *m_skinWork;
         if (rect.isEmpty()) {
             current = m_stage2Input;
         } else {
-            const Held held = hold(current, rect, bandPixels);
+            const Held held = hold(current, rect, bandPixels, wideTilePixels);
             current = Image(std::make_shared<InsetNode>(m_stage2Input, held.pixels, rect));
             noteHalves(m_checkpointHalves, current, held, rect);
         }
-        m_last = current;
+        m_last = current.nodePointer();
     }
 
     const StageHost& r;
@@ -934,7 +962,10 @@ private:
     std::optional<std::string> m_stage1Key;
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
-    Image m_input, m_stage2Input, m_last, m_pinned;
+    Image m_input, m_stage2Input, m_pinned;
+    // The last checkpoint, to tell a step that changed nothing. Not held: once the steps after it
+    // have their own pixels, a group portrait's frame of it would otherwise last through them.
+    std::weak_ptr<const Node> m_last;
     std::optional<Halves> m_pinnedHalves, m_checkpointHalves;  // the last checkpoints of each stage
     BesideWork<beauty::ToneMeans> m_toneMeans;
     BesideWork<Zones> m_preparedZones;

@@ -172,9 +172,19 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
 
 Image dodgeCreasesTwiceInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
                                double faceWidth, double first, double second, const Rect& bounds) {
+    return placed(dodgeCreasesTwiceInTilesApart(image, zones, skin, nose, faceWidth, first, second, bounds));
+}
+
+Image placed(DodgedInTiles dodged) {
+    return dodged.pixels ? withPixels(dodged.under, std::move(*dodged.pixels)) : dodged.under;
+}
+
+DodgedInTiles dodgeCreasesTwiceInTilesApart(const Image& image, const Image& zones, const Image& skin,
+                                            const Image& nose, double faceWidth, double first, double second,
+                                            const Rect& bounds) {
     const std::optional<Rect> B = tiledBounds(image, bounds);
     const auto secondOf = [&](const Image& once) {
-        return dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, second, bounds);
+        return DodgedInTiles{dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, second, bounds), std::nullopt};
     };
     if (!B) return secondOf(dodgeCreasesInTiles(image, zones, skin, nose, faceWidth, first, bounds));
     PixelBuffer pixels;
@@ -197,7 +207,7 @@ Image dodgeCreasesTwiceInTiles(const Image& image, const Image& zones, const Ima
         if (!renderRunsInPlace(pixels, *shown, d.dodge, d.runs)) copied = pixelsWithRuns(once, d.dodge, d.runs, held);
     }
     if (copied) pixels = std::move(*copied);
-    return withPixels(image, std::move(pixels));
+    return {image, std::move(pixels)};
 }
 
 Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount,

@@ -7,6 +7,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "beauty/BeautyOperations.h"
 #include "image/Image.h"
+#include "image/PixelBuffer.h"
 
 #include <optional>
 #include <vector>
@@ -24,6 +25,17 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
 // dodgeCreasesInTiles of `first`, then of `second` over its result: the same pixels.
 Image dodgeCreasesTwiceInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
                                double faceWidth, double first, double second, const Rect& bounds);
+// The same with the two dodges' own pixels apart, when they are worked out in tiles, so that a step
+// after them can write into them: withPixels(under, pixels) is the result; without pixels, `under` is.
+struct DodgedInTiles {
+    Image under;
+    std::optional<PixelBuffer> pixels;  // over a rectangle that holds the bounds
+};
+DodgedInTiles dodgeCreasesTwiceInTilesApart(const Image& image, const Image& zones, const Image& skin,
+                                            const Image& nose, double faceWidth, double first, double second,
+                                            const Rect& bounds);
+// The result such a dodge stands for.
+Image placed(DodgedInTiles dodged);
 // The crease mask a dodge of `width` finds in the image, rendered now at its detection size over
 // what a dodge inside `bounds` reads of it. A photo's creases: a later dodge of a retouched copy
 // of the image can take them instead of finding them again.

@@ -118,7 +118,20 @@ Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect) {
 }
 
 ReducedBlur heldOver(const ReducedBlur& blur, const Rect& rect) {
-    return {Image::fromPixels(render(blur.blurred, scaledUpReads(blur, rect))).clampedToExtent(), blur.scale};
+    // About this many pixels of the full-size image under each band of the reduced one.
+    constexpr double kFullSizeBandPixels = 4'000'000;
+    PixelBuffer pixels(scaledUpReads(blur, rect).integral());
+    const Rect whole = pixels.rect();
+    // In bands of rows: each reads the image at full size under itself and the blur's reach alone.
+    // In one piece, an image whose pixels are not in memory there (a checkpoint over a photo read
+    // as it is decoded) was rendered at full size over all of a group portrait's bounds at once.
+    const double rows =
+        std::max(16.0, std::floor(kFullSizeBandPixels * blur.scale * blur.scale / std::max(whole.width, 1.0)));
+    RenderResources resources;  // each band reuses the last one's blocks
+    for (double top = whole.y; top < whole.maxY(); top += rows)
+        renderInto(blur.blurred, pixels.span().sub(Rect{whole.x, top, whole.width, std::min(rows, whole.maxY() - top)}),
+                   resources);
+    return {Image::fromPixels(std::move(pixels)).clampedToExtent(), blur.scale};
 }
 
 bool cheaperHeld(const ReducedBlur& blur, double sigma, const std::vector<Rect>& runs, const Rect& bounds) {
@@ -151,12 +164,24 @@ std::vector<std::vector<Rect>> runGroups(const std::vector<Rect>& runs, int coun
     return groups;
 }
 
+// How many pixels a band of the input rendered whole holds at most.
+constexpr double kWholeInputBandPixels = 2'000'000;
+
 // The input's pixels over `bounds` into `out` wherever no run covers a whole pixel: the runs'
 // renders write all of theirs again. Without pixels in memory over the bounds, all of them: a
-// lazy input would be rendered again round every gap.
+// lazy input would be rendered again round every gap. Those are rendered a band of rows at a
+// time: a checkpoint's inset over a photo read as it is decoded renders its base into working
+// pixels as large as what is asked for, over a group portrait's bounds most of the frame.
 void copyAroundRuns(const Image& image, const std::vector<Rect>& runs, const Rect& bounds, PixelSpan out) {
     const auto stored = image.node() ? image.node()->view(bounds) : std::nullopt;
-    if (!stored) return renderInto(image, out);
+    if (!stored) {
+        RenderResources resources;  // each band reuses the last one's blocks
+        const double rows = std::max(16.0, std::floor(kWholeInputBandPixels / std::max(out.rect.width, 1.0)));
+        for (double top = out.rect.y; top < out.rect.maxY(); top += rows)
+            renderInto(image, out.sub(Rect{out.rect.x, top, out.rect.width, std::min(rows, out.rect.maxY() - top)}),
+                       resources);
+        return;
+    }
     const int x0 = int(bounds.x), x1 = int(bounds.maxX());
     parallelRows(int(bounds.y), int(bounds.maxY()), int(bounds.width), [&](int y) {
         std::vector<std::pair<int, int>> covered;

@@ -7,6 +7,7 @@
 #include "image/GreySourceNode.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 #include "render/stages/StageTools.h"
 
 #include <algorithm>
@@ -282,6 +283,21 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
     // once over the bounds instead.
     if (cheaperHeld(blurs.big, blurs.bigSigma, runs, B)) blurs.big = heldOver(blurs.big, B);
     return withRuns(image, smoothed(image, blurs, held, amount, texture, edgeGuard), runs, B);
+}
+
+bool smoothSkinInTilesInPlace(PixelBuffer& pixels, const Image& under, const Image& skin, const Rect& bounds,
+                              double faceWidth, double amount, double texture, double edgeGuard) {
+    const Rect E = under.extent();
+    const Rect B = bounds.integral().intersected(E.integral());
+    if (B.isEmpty() || E.isInfinite() || !worthTiling(B) || !pixels.rect().contains(B)) return false;
+    const auto shown = std::make_shared<PixelViewNode>(pixels.view());
+    const Image image(std::make_shared<InsetNode>(under, Image(shown), pixels.rect()));
+    // As smoothSkinInTiles works it out: every blur held here reads the pixels before any is written.
+    const Image held = heldOver(skin, B) ? skin : skinHeldForTiles(skin, bounds, E);
+    const std::vector<Rect> runs = litRuns(held, B);
+    SmoothingBlurs blurs = smoothingBlurs(image, held, faceWidth);
+    if (cheaperHeld(blurs.big, blurs.bigSigma, runs, B)) blurs.big = heldOver(blurs.big, B);
+    return renderRunsInPlace(pixels, *shown, smoothed(image, blurs, held, amount, texture, edgeGuard), runs);
 }
 
 }  // namespace velmora::beauty

@@ -7,6 +7,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
 #include "image/ImageStore.h"
+#include "image/PixelBuffer.h"
 
 #include <optional>
 #include <string>
@@ -66,6 +67,12 @@ Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double
 // mask already held over the bounds (skinHeldForTiles) is read in place.
 Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
                         double texture, double edgeGuard);
+// smoothSkinInTiles of `under` with `pixels` on it (as withPixels places them), written into the
+// pixels themselves: the same pixels, without a second copy of the bounds. False, with the pixels
+// untouched, where they do not hold the bounds, the smoothing is not worked out in tiles, or a
+// tile's smoothing reads them too far round it.
+bool smoothSkinInTilesInPlace(PixelBuffer& pixels, const Image& under, const Image& skin, const Rect& bounds,
+                              double faceWidth, double amount, double texture, double edgeGuard);
 // The skin mask rendered over the part of `bounds` inside `extent`, the graph around it: what
 // smoothSkinInTiles reads, made ahead (it depends on the masks alone).
 Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent);

@@ -97,10 +97,30 @@ public:
             if (it->bytes >= bytes && it->bytes / 4 <= bytes && (best == m_blocks.end() || it->bytes < best->bytes))
                 best = it;
         if (best == m_blocks.end()) return {};
+        if (Block head = headOf(*best, bytes); head.data) return head;
         Block block = std::move(*best);
         m_blocks.erase(best);
         m_bytes -= block.bytes;
         return block;
+    }
+
+    // The first pages of `spare` that a request of `bytes` fills, cut off it when what it would leave
+    // unused is a frame's worth or more: the rest stays spare, shorter by as much, in its place. Given
+    // whole, a 24 MP picture's bytes took a spare twice their size, every page of it resident through
+    // the export. Only a block that is one mapping of its own can be cut, at a page. Called under m_lock.
+    Block headOf(Block& spare, std::size_t bytes) {
+        constexpr std::size_t kLeftUnusedAtMost = std::size_t(32) << 20;
+        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+        const std::size_t head = (roundedSize(bytes) + page - 1) / page * page;
+        if (spare.data.get_deleter().mapped != spare.bytes || spare.bytes < head + kLeftUnusedAtMost) return {};
+        std::byte* const start = spare.data.release();
+        spare.data = std::unique_ptr<std::byte[], FreeBlock>(start + head, FreeBlock{spare.bytes - head});
+        spare.bytes -= head;
+        m_bytes -= head;
+        Block piece;
+        piece.data = std::unique_ptr<std::byte[], FreeBlock>(start, FreeBlock{head});
+        piece.bytes = head;
+        return piece;
     }
 
     // The last `bytes` of the smallest spare block too large for take(), cut off it: the rest stays

@@ -146,6 +146,34 @@ TEST(WithRuns, RunsOverTheInputAndTheInputAroundThem) {
         }
 }
 
+// A photo-sized input whose pixels are not in memory is read a band of rows at a time, by the copy
+// round the runs and by a reduced blur held over the bounds: the same pixels as in one piece, with
+// the bands' edges inside the runs, the gaps and the blur's reach.
+TEST(WithRuns, ALargeLazyInputReadInBandsGivesThePixelsOfOnePiece) {
+    constexpr int kWidth = 3000, kHeight = 2000;  // several bands of either
+    const Image stored = test::picture(kWidth, kHeight, [](int x, int top) {
+        return float4{0.01f * float(x % 37), 0.02f * float(top % 23), 0.3f + 0.0001f * float(x), 1};
+    });
+    const Image lazy =
+        stored.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 2.0}}).cropped(stored.extent());
+    const Image changed = Image::constant({0.9f, 0.1f, 0.3f, 1}).cropped(stored.extent());
+    const Rect bounds{40, 30, 2900, 1940};
+    const std::vector<Rect> runs{{40, 30, 640, 128}, {900, 600, 256, 900}, {40, 1800, 2900, 64}};
+    Image want = Image::fromPixels(render(lazy, stored.extent()));
+    for (const Rect& run : runs) want = Image(std::make_shared<InsetNode>(want, changed, run));
+    EXPECT_EQ(test::firstDifference(render(beauty::withRuns(lazy, changed, runs, bounds), stored.extent()),
+                                    render(want, stored.extent())),
+              "");
+    for (const double sigma : {30.0, 120.0}) {
+        SCOPED_TRACE(sigma);
+        const ReducedBlur blur = reducedBlur(lazy, sigma);
+        const Rect reads = beauty::scaledUpReads(blur, bounds);
+        EXPECT_EQ(
+            test::firstDifference(render(beauty::heldOver(blur, bounds).blurred, reads), render(blur.blurred, reads)),
+            "");
+    }
+}
+
 // A step that reads the pixels it writes over, run by run in place: where its reads stay within a
 // row of tiles of each run, the same pixels as a separate copy in many rows of runs and groups;
 // where they reach further it is refused and the pixels are left as they were.

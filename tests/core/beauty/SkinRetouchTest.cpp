@@ -1,6 +1,7 @@
 #include "../render/KernelTesting.h"
 #include "../render/RenderTesting.h"
 #include "BeautyTesting.h"
+#include "beauty/LitTiles.h"
 #include "beauty/SkinRetouch.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
@@ -163,6 +164,46 @@ TEST(SkinRetouch, SmoothingInTilesGivesTheSamePixelsAsOverTheWholeBounds) {
                 }
             EXPECT_GT(smoothed, 20000);
         }
+}
+
+// Written into the pixels a step before it left (a dodge's, on an image of its own under them),
+// the smoothing gives the pixels it gives over a copy of them; where it cannot (its runs read the
+// pixels too far round them, or the pixels miss part of the bounds) it leaves them as they were.
+TEST(SkinRetouch, SmoothingInPlaceGivesThePixelsOfSmoothingACopy) {
+    constexpr int kWidth = 1300, kHeight = 1000;
+    const Image under = Image::constant({0.3f, 0.3f, 0.3f, 1}).cropped({0, 0, kWidth, kHeight});
+    const Image image = test::picture(kWidth, kHeight, [](int x, int top) {
+        const float grain = 0.03f * std::sin(float(x) * 0.9f) * std::cos(float(top) * 0.7f);
+        return float4{0.6f + grain + (x > 600 ? 0.2f : 0), 0.45f + grain, 0.35f + grain, 1};
+    });
+    const Image mask = test::picture(kWidth, kHeight, [](int x, int top) {
+        const bool lit = ((top > 100 && top < 180) || (top > 400 && top < 460)) && x > 150 && x < 780;
+        const float v = lit ? 0.5f + 0.5f * std::sin(float(x) * 0.01f) : 0;
+        return float4{v, v, v, 1};
+    });
+    const Rect E = under.extent(), bounds{60, 100, 1180, 860};
+    int inPlace = 0;
+    for (const Rect held : {E, Rect{40, 80, 1240, 900}})
+        for (double faceWidth : {300.0, 840.0, 1600.0}) {
+            SCOPED_TRACE(faceWidth);
+            PixelBuffer pixels = render(image, held);
+            const PixelBuffer left = render(image, held);
+            const PixelBuffer want = render(beauty::smoothSkinInTiles(beauty::withPixels(under, render(image, held)),
+                                                                      mask, bounds, faceWidth, 1, 0.5, 0.55),
+                                            E);
+            if (!beauty::smoothSkinInTilesInPlace(pixels, under, mask, bounds, faceWidth, 1, 0.5, 0.55)) {
+                EXPECT_EQ(test::firstDifference(pixels, left), "") << "refused, with the pixels untouched";
+                continue;
+            }
+            ++inPlace;
+            EXPECT_NE(test::firstDifference(render(beauty::withPixels(under, render(image, held)), E), want), "")
+                << "the skin is smoothed";
+            EXPECT_EQ(test::firstDifference(render(beauty::withPixels(under, std::move(pixels)), E), want), "");
+        }
+    EXPECT_GT(inPlace, 0);
+    PixelBuffer partial = render(image, Rect{60, 100, 1180, 400});
+    EXPECT_FALSE(beauty::smoothSkinInTilesInPlace(partial, under, mask, bounds, 300, 1, 0.5, 0.55))
+        << "the pixels miss most of the bounds";
 }
 
 TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChangesNothing) {

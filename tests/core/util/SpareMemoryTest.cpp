@@ -156,6 +156,35 @@ TEST(SpareMemory, ARequestFarSmallerThanASpareIsCutOffItsEnd) {
     spares::clear();
 }
 
+TEST(SpareMemory, ASpareThatAFrameOrMoreOfWouldGoUnusedKeepsThatRestSpare) {
+    spares::clear();
+    {
+        spares::Block frame = spares::takeOrAllocate(96 * kMB);
+        ASSERT_EQ(frame.bytes, 96 * kMB);
+        std::memset(frame.data.get(), 0x5a, frame.bytes);
+        spares::put(std::move(frame));
+    }
+    // Within the four-times rule, so the spare serves it: only its first pages.
+    spares::Block picture = spares::takeOrAllocate(30 * kMB);
+    ASSERT_EQ(picture.bytes, 30 * kMB);
+    EXPECT_FALSE(picture.zeroed);
+    EXPECT_EQ(picture.data.get()[0], std::byte{0x5a}) << "the spare's pages, not fresh ones";
+    EXPECT_EQ(picture.data.get()[picture.bytes - 1], std::byte{0x5a});
+    EXPECT_EQ(spares::bytes(), 66 * kMB) << "the rest stays spare";
+    spares::Block rest = spares::take(66 * kMB);
+    ASSERT_EQ(rest.bytes, 66 * kMB);
+    EXPECT_EQ(rest.data.get(), picture.data.get() + picture.bytes) << "right behind the piece";
+    // Each is a mapping of its own, freed alone.
+    std::memset(rest.data.get(), 0x33, rest.bytes);
+    spares::put(std::move(rest));
+    spares::put(std::move(picture));
+    // What would go unused short of a frame is served whole, as before.
+    spares::clear();
+    spares::put(spares::takeOrAllocate(48 * kMB));
+    EXPECT_EQ(spares::takeOrAllocate(24 * kMB).bytes, 48 * kMB);
+    spares::clear();
+}
+
 TEST(SpareMemory, DroppedPixelBuffersAndPictureBytesComeBackForTheNextPicture) {
     spares::clear();
     const float4* pixels = nullptr;
