@@ -19,6 +19,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -194,10 +195,11 @@ TEST(ProcessScenario, ListsTheStagesOfARawExportWithoutChangingIt) {
     EXPECT_EQ(bytes(listed), bytes(quiet)) << "the list changes nothing the export writes";
 }
 
-// Neither this test nor the export program links libheif: each loads it when it first writes or
-// reads a HEIF file. A HEIC photo written here exports, its two halves keeping their colours.
-TEST(ProcessScenario, AHeicPhotoExportsThroughTheHeifLibraryLoadedWhenFirstNeeded) {
-    const fs::path folder = test::freshDirectory("process-heic");
+// The export program links neither libheif nor libtiff: it loads each when it first reads a file
+// of its format, as this test does when it writes one. A photo in each format exports, its two
+// halves keeping their colours.
+TEST(ProcessScenario, HeicAndTiffPhotosExportThroughLibrariesLoadedWhenFirstNeeded) {
+    const fs::path folder = test::freshDirectory("process-on-demand");
     ExportBitmap bitmap;
     bitmap.width = 64, bitmap.height = 48, bitmap.channels = 3;
     bitmap.pixels.resize(bitmap.rowBytes() * std::size_t(bitmap.height));
@@ -207,20 +209,24 @@ TEST(ProcessScenario, AHeicPhotoExportsThroughTheHeifLibraryLoadedWhenFirstNeede
             const bool left = x < bitmap.width / 2;
             p[0] = left ? 200 : 40, p[1] = 90, p[2] = left ? 40 : 200;
         }
-    const fs::path heic = folder / "photo.heic", output = folder / "photo.jpg";
-    const auto written = writeExportBitmap(bitmap, ExportSettings::Format::Heic, 0.9, heic);
-    ASSERT_TRUE(written) << written.error().message;
-    const auto run = runVelmora(
-        {"--process", QString::fromStdString(heic.string()), QString::fromStdString(output.string()), "--plain"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto exported = jpeg::decodeFile(output);
-    ASSERT_TRUE(exported) << "the export is a JPEG";
-    EXPECT_EQ(exported->width, 64);
-    EXPECT_EQ(exported->height, 48);
-    const std::uint8_t* left = exported->row(24) + 3 * 8;
-    const std::uint8_t* right = exported->row(24) + 3 * 56;
-    EXPECT_GT(int(left[0]), int(left[2]) + 60) << "the left half stays red";
-    EXPECT_GT(int(right[2]), int(right[0]) + 60) << "the right half stays blue";
+    for (const auto& [format, name] : {std::pair{ExportSettings::Format::Heic, "photo.heic"},
+                                       std::pair{ExportSettings::Format::Tiff, "photo.tif"}}) {
+        SCOPED_TRACE(name);
+        const fs::path input = folder / name, output = folder / (std::string(name) + ".jpg");
+        const auto written = writeExportBitmap(bitmap, format, 0.9, input);
+        ASSERT_TRUE(written) << written.error().message;
+        const auto run = runVelmora(
+            {"--process", QString::fromStdString(input.string()), QString::fromStdString(output.string()), "--plain"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto exported = jpeg::decodeFile(output);
+        ASSERT_TRUE(exported) << "the export is a JPEG";
+        EXPECT_EQ(exported->width, 64);
+        EXPECT_EQ(exported->height, 48);
+        const std::uint8_t* left = exported->row(24) + 3 * 8;
+        const std::uint8_t* right = exported->row(24) + 3 * 56;
+        EXPECT_GT(int(left[0]), int(left[2]) + 60) << "the left half stays red";
+        EXPECT_GT(int(right[2]), int(right[0]) + 60) << "the right half stays blue";
+    }
 }
 
 TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {

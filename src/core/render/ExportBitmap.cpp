@@ -3,8 +3,7 @@
 #include "io/HeifLibrary.h"
 #include "io/Jpeg.h"
 #include "io/Png.h"
-
-#include <tiffio.h>
+#include "io/TiffLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,29 +53,31 @@ Result<void> writePng(const ExportBitmap& bitmap, const std::filesystem::path& f
 }
 
 Result<void> writeTiff(const ExportBitmap& bitmap, const std::filesystem::path& file) {
-    std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "w"), &TIFFClose);
+    if (!tiff::library()) return failure(std::string("TIFF support is not installed: ") + tiff::libraryProblem());
+    std::unique_ptr<TIFF, decltype(&::TIFFClose)> tif(tiff::api().TIFFOpen(file.c_str(), "w"), tiff::api().TIFFClose);
     if (!tif) return writeFailure("Cannot create", file);
     TIFF* t = tif.get();
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(bitmap.width));
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(bitmap.height));
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(bitmap.channels));
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(bitmap.bytesPerSample * 8));
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
-    TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    tiff::api().TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(bitmap.width));
+    tiff::api().TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(bitmap.height));
+    tiff::api().TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(bitmap.channels));
+    tiff::api().TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(bitmap.bytesPerSample * 8));
+    tiff::api().TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    tiff::api().TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    tiff::api().TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    tiff::api().TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    tiff::api().TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     if (bitmap.channels == 4) {
         const std::uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
-        TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
+        tiff::api().TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+    tiff::api().TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, tiff::api().TIFFDefaultStripSize(t, 0));
     if (!bitmap.iccProfile.empty())
-        TIFFSetField(t, TIFFTAG_ICCPROFILE, std::uint32_t(bitmap.iccProfile.size()), bitmap.iccProfile.data());
+        tiff::api().TIFFSetField(t, TIFFTAG_ICCPROFILE, std::uint32_t(bitmap.iccProfile.size()),
+                                 bitmap.iccProfile.data());
     for (int y = 0; y < bitmap.height; ++y)
-        if (TIFFWriteScanline(t, const_cast<std::uint8_t*>(bitmap.row(y)), std::uint32_t(y), 0) != 1)
+        if (tiff::api().TIFFWriteScanline(t, const_cast<std::uint8_t*>(bitmap.row(y)), std::uint32_t(y), 0) != 1)
             return writeFailure("Cannot write", file);
-    if (!TIFFFlush(t)) return writeFailure("Cannot write", file);
+    if (!tiff::api().TIFFFlush(t)) return writeFailure("Cannot write", file);
     return {};
 }
 
