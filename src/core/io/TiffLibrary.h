@@ -7,28 +7,28 @@
 #include <tiffio.h>
 
 // The functions called, each once: a member of Library under its own name.
-#define VELMORA_TIFF_FUNCTIONS(X)                                                                       \
-    X(TIFFClose)                                                                                        \
-    X(TIFFDefaultStripSize)                                                                             \
-    X(TIFFFlush)                                                                                        \
-    X(TIFFGetField)                                                                                     \
-    X(TIFFGetFieldDefaulted)                                                                            \
-    X(TIFFIsCODECConfigured)                                                                            \
-    X(TIFFIsTiled)                                                                                      \
-    X(TIFFNumberOfStrips)                                                                               \
-    X(TIFFNumberOfTiles)                                                                                \
-    X(TIFFOpen)                                                                                         \
-    X(TIFFRGBAImageBegin)                                                                               \
-    X(TIFFRGBAImageEnd)                                                                                 \
-    X(TIFFRGBAImageGet)                                                                                 \
-    X(TIFFRGBAImageOK)                                                                                  \
-    X(TIFFReadScanline)                                                                                 \
-    X(TIFFReadTile)                                                                                     \
-    X(TIFFScanlineSize64)                                                                               \
-    X(TIFFSetErrorHandler)                                                                              \
-    X(TIFFSetField)                                                                                     \
-    X(TIFFSetWarningHandler)                                                                            \
-    X(TIFFTileSize64)                                                                                   \
+#define VELMORA_TIFF_FUNCTIONS(X) \
+    X(TIFFClose)                  \
+    X(TIFFDefaultStripSize)       \
+    X(TIFFFlush)                  \
+    X(TIFFGetField)               \
+    X(TIFFGetFieldDefaulted)      \
+    X(TIFFIsCODECConfigured)      \
+    X(TIFFIsTiled)                \
+    X(TIFFNumberOfStrips)         \
+    X(TIFFNumberOfTiles)          \
+    X(TIFFOpen)                   \
+    X(TIFFRGBAImageBegin)         \
+    X(TIFFRGBAImageEnd)           \
+    X(TIFFRGBAImageGet)           \
+    X(TIFFRGBAImageOK)            \
+    X(TIFFReadScanline)           \
+    X(TIFFReadTile)               \
+    X(TIFFScanlineSize64)         \
+    X(TIFFSetErrorHandler)        \
+    X(TIFFSetField)               \
+    X(TIFFSetWarningHandler)      \
+    X(TIFFTileSize64)             \
     X(TIFFWriteScanline)
 
 namespace velmora::tiff {
