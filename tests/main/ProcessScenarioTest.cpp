@@ -6,6 +6,7 @@
 #include "edit/LUTStore.h"
 #include "io/Jpeg.h"
 #include "io/RgbImage.h"
+#include "render/ExportBitmap.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -191,6 +193,40 @@ TEST(ProcessScenario, ListsTheStagesOfARawExportWithoutChangingIt) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     EXPECT_EQ(bytes(listed), bytes(quiet)) << "the list changes nothing the export writes";
+}
+
+// The export program links neither libheif nor libtiff: it loads each when it first reads a file
+// of its format, as this test does when it writes one. A photo in each format exports, its two
+// halves keeping their colours.
+TEST(ProcessScenario, HeicAndTiffPhotosExportThroughLibrariesLoadedWhenFirstNeeded) {
+    const fs::path folder = test::freshDirectory("process-on-demand");
+    ExportBitmap bitmap;
+    bitmap.width = 64, bitmap.height = 48, bitmap.channels = 3;
+    bitmap.pixels.resize(bitmap.rowBytes() * std::size_t(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) {
+            std::uint8_t* p = bitmap.row(y) + 3 * x;
+            const bool left = x < bitmap.width / 2;
+            p[0] = left ? 200 : 40, p[1] = 90, p[2] = left ? 40 : 200;
+        }
+    for (const auto& [format, name] : {std::pair{ExportSettings::Format::Heic, "photo.heic"},
+                                       std::pair{ExportSettings::Format::Tiff, "photo.tif"}}) {
+        SCOPED_TRACE(name);
+        const fs::path input = folder / name, output = folder / (std::string(name) + ".jpg");
+        const auto written = writeExportBitmap(bitmap, format, 0.9, input);
+        ASSERT_TRUE(written) << written.error().message;
+        const auto run = runVelmora(
+            {"--process", QString::fromStdString(input.string()), QString::fromStdString(output.string()), "--plain"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto exported = jpeg::decodeFile(output);
+        ASSERT_TRUE(exported) << "the export is a JPEG";
+        EXPECT_EQ(exported->width, 64);
+        EXPECT_EQ(exported->height, 48);
+        const std::uint8_t* left = exported->row(24) + 3 * 8;
+        const std::uint8_t* right = exported->row(24) + 3 * 56;
+        EXPECT_GT(int(left[0]), int(left[2]) + 60) << "the left half stays red";
+        EXPECT_GT(int(right[2]), int(right[0]) + 60) << "the right half stays blue";
+    }
 }
 
 TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {

@@ -1,10 +1,7 @@
 #include "io/HevcDecoder.h"
 
+#include "io/HeifLibrary.h"
 #include "io/PixelLimits.h"
-
-#include <libde265/de265.h>
-#include <libheif/heif.h>
-#include <libheif/heif_plugin.h>
 
 #include <algorithm>
 #include <cstring>
@@ -132,7 +129,7 @@ int supportsFormat(heif_compression_format format) { return format == heif_compr
 heif_error newDecoder(void** out) {
     auto* decoder = new (std::nothrow) Decoder;
     if (!decoder) return kNoMemory;
-    decoder->context = de265_new_decoder();
+    decoder->context = api().de265_new_decoder();
     if (!decoder->context) {
         delete decoder;
         return kNoMemory;
@@ -145,7 +142,7 @@ heif_error newDecoder(void** out) {
 
 void freeDecoder(void* raw) {
     auto* decoder = static_cast<Decoder*>(raw);
-    de265_free_decoder(decoder->context);
+    api().de265_free_decoder(decoder->context);
     delete decoder;
 }
 
@@ -166,37 +163,39 @@ heif_error pushData(void* raw, const void* data, std::size_t size) {
             const auto size = statedSize(bytes + at, length);
             if (!size || !fits(*decoder, size->first, size->second)) return kTooLarge;
         }
-        if (!de265_isOK(de265_push_NAL(decoder->context, bytes + at, int(length), 0, nullptr))) return kDecodeFailed;
+        if (!api().de265_isOK(api().de265_push_NAL(decoder->context, bytes + at, int(length), 0, nullptr)))
+            return kDecodeFailed;
         at += length;
     }
     return kOk;
 }
 
 heif_error copyPicture(const de265_image* picture, heif_image** out) {
-    const bool mono = de265_get_chroma_format(picture) == de265_chroma_mono;
+    const bool mono = api().de265_get_chroma_format(picture) == de265_chroma_mono;
     const int planes = mono ? 1 : 3;
-    const int bits = de265_get_bits_per_pixel(picture, 0);
+    const int bits = api().de265_get_bits_per_pixel(picture, 0);
     for (int c = 1; c < planes; ++c)
-        if (de265_get_bits_per_pixel(picture, c) != bits) return kDecodeFailed;
+        if (api().de265_get_bits_per_pixel(picture, c) != bits) return kDecodeFailed;
     heif_image* image = nullptr;
     // libde265's chroma formats share libheif's numbering (monochrome 0, 4:2:0 1, 4:2:2 2, 4:4:4 3).
-    if (heif_image_create(de265_get_image_width(picture, 0), de265_get_image_height(picture, 0),
-                          mono ? heif_colorspace_monochrome : heif_colorspace_YCbCr,
-                          heif_chroma(de265_get_chroma_format(picture)), &image)
+    if (api()
+            .heif_image_create(api().de265_get_image_width(picture, 0), api().de265_get_image_height(picture, 0),
+                               mono ? heif_colorspace_monochrome : heif_colorspace_YCbCr,
+                               heif_chroma(api().de265_get_chroma_format(picture)), &image)
             .code != heif_error_Ok)
         return kDecodeFailed;
     const heif_channel channels[] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
     const std::size_t sampleBytes = std::size_t(bits + 7) / 8;
     for (int c = 0; c < planes; ++c) {
-        const int width = de265_get_image_width(picture, c), height = de265_get_image_height(picture, c);
+        const int width = api().de265_get_image_width(picture, c), height = api().de265_get_image_height(picture, c);
         int sourceStride = 0, targetStride = 0;
-        const std::uint8_t* source = de265_get_image_plane(picture, c, &sourceStride);
+        const std::uint8_t* source = api().de265_get_image_plane(picture, c, &sourceStride);
         if (width <= 0 || height <= 0 || !source ||
-            heif_image_add_plane(image, channels[c], width, height, bits).code != heif_error_Ok) {
-            heif_image_release(image);
+            api().heif_image_add_plane(image, channels[c], width, height, bits).code != heif_error_Ok) {
+            api().heif_image_release(image);
             return kDecodeFailed;
         }
-        std::uint8_t* target = heif_image_get_plane(image, channels[c], &targetStride);
+        std::uint8_t* target = api().heif_image_get_plane(image, channels[c], &targetStride);
         for (int y = 0; y < height; ++y)
             std::memcpy(target + std::size_t(y) * targetStride, source + std::size_t(y) * sourceStride,
                         width * sampleBytes);
@@ -209,13 +208,13 @@ heif_error copyPicture(const de265_image* picture, heif_image** out) {
 heif_error decodeImage(void* raw, heif_image** out) {
     auto* decoder = static_cast<Decoder*>(raw);
     *out = nullptr;
-    if (!de265_isOK(de265_flush_data(decoder->context))) return kDecodeFailed;
+    if (!api().de265_isOK(api().de265_flush_data(decoder->context))) return kDecodeFailed;
     for (int more = 1; more;) {
         more = 0;
-        if (!de265_isOK(de265_decode(decoder->context, &more))) break;
-        if (const de265_image* picture = de265_get_next_picture(decoder->context)) {
+        if (!api().de265_isOK(api().de265_decode(decoder->context, &more))) break;
+        if (const de265_image* picture = api().de265_get_next_picture(decoder->context)) {
             const heif_error copied = copyPicture(picture, out);
-            de265_release_next_picture(decoder->context);
+            api().de265_release_next_picture(decoder->context);
             return copied;
         }
     }
@@ -238,7 +237,7 @@ const heif_decoder_plugin kPlugin = {
 
 }  // namespace
 
-void useBoundedHevcDecoder(heif_context* context) { heif_register_decoder(context, &kPlugin); }
+void useBoundedHevcDecoder(heif_context* context) { api().heif_register_decoder(context, &kPlugin); }
 
 int codedSideBound(int width, int height) {
     const long long side = 2 * std::max<long long>({width, height, 0}) + 128;

@@ -2,8 +2,7 @@
 
 #include "io/PictureProblem.h"
 #include "io/PixelLimits.h"
-
-#include <tiffio.h>
+#include "io/TiffLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,19 +37,19 @@ bool readSamples(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool gr
             else px[0] = src[0], px[1] = src[1], px[2] = src[2];
         }
     };
-    if (TIFFIsTiled(tif)) {
+    if (api().TIFFIsTiled(tif)) {
         std::uint32_t tileWidth = 0, tileHeight = 0;
-        TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
-        TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+        api().TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+        api().TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
         const std::uint64_t need = std::uint64_t(tileWidth) * tileHeight * std::uint64_t(step) * sizeof(Sample);
-        const std::uint64_t size = std::uint64_t(TIFFTileSize64(tif));
+        const std::uint64_t size = std::uint64_t(api().TIFFTileSize64(tif));
         if (tileWidth == 0 || tileHeight == 0 || need == 0 || need > kMaxBlock || size < need) return false;
         std::vector<std::uint8_t> tile(size);
         const auto* samples = reinterpret_cast<const Sample*>(tile.data());
         for (int plane = 0; plane < planes; ++plane)
             for (std::uint32_t ty = 0; ty < std::uint32_t(height); ty += tileHeight)
                 for (std::uint32_t tx = 0; tx < std::uint32_t(width); tx += tileWidth) {
-                    if (TIFFReadTile(tif, tile.data(), tx, ty, 0, std::uint16_t(plane)) < 0) return false;
+                    if (api().TIFFReadTile(tif, tile.data(), tx, ty, 0, std::uint16_t(plane)) < 0) return false;
                     const int rows = int(std::min<std::uint32_t>(tileHeight, std::uint32_t(height) - ty));
                     const int columns = int(std::min<std::uint32_t>(tileWidth, std::uint32_t(width) - tx));
                     for (int r = 0; r < rows; ++r)
@@ -60,12 +59,12 @@ bool readSamples(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool gr
         return true;
     }
     const std::uint64_t need = std::uint64_t(width) * std::uint64_t(step) * sizeof(Sample);
-    const std::uint64_t size = std::uint64_t(TIFFScanlineSize64(tif));
+    const std::uint64_t size = std::uint64_t(api().TIFFScanlineSize64(tif));
     if (need > kMaxBlock || size < need) return false;
     std::vector<std::uint8_t> line(size);
     for (int plane = 0; plane < planes; ++plane)
         for (int y = 0; y < height; ++y) {
-            if (TIFFReadScanline(tif, line.data(), std::uint32_t(y), std::uint16_t(plane)) < 0) return false;
+            if (api().TIFFReadScanline(tif, line.data(), std::uint32_t(y), std::uint16_t(plane)) < 0) return false;
             place(reinterpret_cast<const Sample*>(line.data()), 0, y, width, plane);
         }
     return true;
@@ -78,12 +77,13 @@ std::optional<std::string> missingData(TIFF* tif, const std::filesystem::path& f
     std::error_code error;
     const std::uint64_t fileSize = std::filesystem::file_size(file, error);
     if (error) return std::nullopt;
-    const bool tiled = TIFFIsTiled(tif);
-    const std::uint32_t blocks = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    const bool tiled = api().TIFFIsTiled(tif);
+    const std::uint32_t blocks = tiled ? api().TIFFNumberOfTiles(tif) : api().TIFFNumberOfStrips(tif);
     std::uint64_t* offsets = nullptr;
     std::uint64_t* counts = nullptr;
-    if (!TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
-        !TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+    if (!api().TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !api().TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets ||
+        !counts)
         return std::nullopt;
     std::uint64_t stored = 0;
     for (std::uint32_t i = 0; i < blocks; ++i) {
@@ -92,7 +92,7 @@ std::optional<std::string> missingData(TIFF* tif, const std::filesystem::path& f
         stored += counts[i];
     }
     std::uint16_t compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    api().TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
     if (compression == COMPRESSION_NONE && !tiled && stored < pictureBytes)
         return "the TIFF is cut short: " + std::to_string(stored) + " bytes of pixel data for a picture of " +
                std::to_string(pictureBytes);
@@ -103,11 +103,11 @@ std::optional<std::string> missingData(TIFF* tif, const std::filesystem::path& f
 bool readThroughRgba(TIFF* tif, StoredPicture& picture, int orientation) {
     char message[1024] = {};
     TIFFRGBAImage reader{};
-    if (!TIFFRGBAImageOK(tif, message) || !TIFFRGBAImageBegin(&reader, tif, 0, message)) return false;
-    const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> end(&reader, &TIFFRGBAImageEnd);
+    if (!api().TIFFRGBAImageOK(tif, message) || !api().TIFFRGBAImageBegin(&reader, tif, 0, message)) return false;
+    const std::unique_ptr<TIFFRGBAImage, decltype(&::TIFFRGBAImageEnd)> end(&reader, api().TIFFRGBAImageEnd);
     reader.req_orientation = std::uint16_t(orientation);
     std::vector<std::uint32_t> abgr(std::size_t(picture.width) * picture.height);
-    if (!TIFFRGBAImageGet(&reader, abgr.data(), std::uint32_t(picture.width), std::uint32_t(picture.height)))
+    if (!api().TIFFRGBAImageGet(&reader, abgr.data(), std::uint32_t(picture.width), std::uint32_t(picture.height)))
         return false;
     for (std::size_t i = 0; i < abgr.size(); ++i) {
         picture.data[i * 3] = std::uint8_t(TIFFGetR(abgr[i]));
@@ -120,29 +120,30 @@ bool readThroughRgba(TIFF* tif, StoredPicture& picture, int orientation) {
 }  // namespace
 
 Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
-    TIFFSetErrorHandler(silence);
-    TIFFSetWarningHandler(silence);
-    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "r"), &TIFFClose);
+    if (!library()) return failure(std::string("TIFF support is not installed: ") + libraryProblem());
+    api().TIFFSetErrorHandler(silence);
+    api().TIFFSetWarningHandler(silence);
+    const std::unique_ptr<TIFF, decltype(&::TIFFClose)> tif(api().TIFFOpen(file.c_str(), "r"), api().TIFFClose);
     if (!tif) return failure("Not a TIFF file: " + file.string());
     std::uint32_t width = 0, height = 0;
     std::uint16_t bits = 1, samples = 1, photometric = 0, planar = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
     std::uint16_t orientation = ORIENTATION_TOPLEFT;
-    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
-    TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    api().TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
+    api().TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
+    api().TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    api().TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    api().TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
+    api().TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
+    api().TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
+    api().TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
     if (samples == 0 || samples > 16) return failure("Unsupported TIFF samples in " + file.string());
     const std::int64_t storedBytes = 3 * std::max<int>(bits, 8) / 8;
     if (auto fits = checkPictureSize(width, height, storedBytes, file.string()); !fits)
         return tl::unexpected(fits.error());
     // A scheme libtiff cannot decode would leave every pixel unread, however many the header claims.
     std::uint16_t compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_COMPRESSION, &compression);
-    if (!TIFFIsCODECConfigured(compression))
+    api().TIFFGetFieldDefaulted(tif.get(), TIFFTAG_COMPRESSION, &compression);
+    if (!api().TIFFIsCODECConfigured(compression))
         return failure("Unsupported TIFF compression " + std::to_string(compression) + ": " + file.string());
     if (auto missing = missingData(tif.get(), file, std::uint64_t(width) * height * samples * bits / 8))
         return failure(std::string(kDamagedPicture) + *missing);
@@ -158,7 +159,7 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     picture.orientation = orientation;
     std::uint32_t profileSize = 0;
     void* profile = nullptr;
-    if (TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profile) && profile && profileSize > 0) {
+    if (api().TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &profileSize, &profile) && profile && profileSize > 0) {
         const auto* bytes = static_cast<const std::uint8_t*>(profile);
         picture.iccProfile.assign(bytes, bytes + profileSize);
     }

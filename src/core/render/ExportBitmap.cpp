@@ -1,10 +1,9 @@
 #include "render/ExportBitmap.h"
 
+#include "io/HeifLibrary.h"
 #include "io/Jpeg.h"
 #include "io/Png.h"
-
-#include <libheif/heif.h>
-#include <tiffio.h>
+#include "io/TiffLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,82 +53,92 @@ Result<void> writePng(const ExportBitmap& bitmap, const std::filesystem::path& f
 }
 
 Result<void> writeTiff(const ExportBitmap& bitmap, const std::filesystem::path& file) {
-    std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "w"), &TIFFClose);
+    if (!tiff::library()) return failure(std::string("TIFF support is not installed: ") + tiff::libraryProblem());
+    std::unique_ptr<TIFF, decltype(&::TIFFClose)> tif(tiff::api().TIFFOpen(file.c_str(), "w"), tiff::api().TIFFClose);
     if (!tif) return writeFailure("Cannot create", file);
     TIFF* t = tif.get();
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(bitmap.width));
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(bitmap.height));
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(bitmap.channels));
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(bitmap.bytesPerSample * 8));
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
-    TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    tiff::api().TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(bitmap.width));
+    tiff::api().TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(bitmap.height));
+    tiff::api().TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(bitmap.channels));
+    tiff::api().TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(bitmap.bytesPerSample * 8));
+    tiff::api().TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    tiff::api().TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    tiff::api().TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    tiff::api().TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    tiff::api().TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     if (bitmap.channels == 4) {
         const std::uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
-        TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
+        tiff::api().TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+    tiff::api().TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, tiff::api().TIFFDefaultStripSize(t, 0));
     if (!bitmap.iccProfile.empty())
-        TIFFSetField(t, TIFFTAG_ICCPROFILE, std::uint32_t(bitmap.iccProfile.size()), bitmap.iccProfile.data());
+        tiff::api().TIFFSetField(t, TIFFTAG_ICCPROFILE, std::uint32_t(bitmap.iccProfile.size()),
+                                 bitmap.iccProfile.data());
     for (int y = 0; y < bitmap.height; ++y)
-        if (TIFFWriteScanline(t, const_cast<std::uint8_t*>(bitmap.row(y)), std::uint32_t(y), 0) != 1)
+        if (tiff::api().TIFFWriteScanline(t, const_cast<std::uint8_t*>(bitmap.row(y)), std::uint32_t(y), 0) != 1)
             return writeFailure("Cannot write", file);
-    if (!TIFFFlush(t)) return writeFailure("Cannot write", file);
+    if (!tiff::api().TIFFFlush(t)) return writeFailure("Cannot write", file);
     return {};
 }
 
 Result<void> writeHeic(const ExportBitmap& bitmap, double quality, const std::filesystem::path& file) {
     if (bitmap.bytesPerSample != 1) fatal("HEIC export takes 8-bit samples");
+    if (!heif::library()) return failure(std::string("HEIF support is not installed: ") + heif::libraryProblem());
     struct ContextDeleter {
-        void operator()(heif_context* c) const { heif_context_free(c); }
+        void operator()(heif_context* c) const { heif::api().heif_context_free(c); }
     };
     struct EncoderDeleter {
-        void operator()(heif_encoder* e) const { heif_encoder_release(e); }
+        void operator()(heif_encoder* e) const { heif::api().heif_encoder_release(e); }
     };
     struct ImageDeleter {
-        void operator()(heif_image* i) const { heif_image_release(i); }
+        void operator()(heif_image* i) const { heif::api().heif_image_release(i); }
     };
-    const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    const std::unique_ptr<heif_context, ContextDeleter> context(heif::api().heif_context_alloc());
     heif_encoder* rawEncoder = nullptr;
-    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code != heif_error_Ok)
+    if (heif::api().heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code !=
+        heif_error_Ok)
         return failure("No HEVC encoder for HEIC files");
     const std::unique_ptr<heif_encoder, EncoderDeleter> encoder(rawEncoder);
-    heif_encoder_set_lossy_quality(encoder.get(), std::clamp(int(std::lround(quality * 100)), 0, 100));
+    heif::api().heif_encoder_set_lossy_quality(encoder.get(), std::clamp(int(std::lround(quality * 100)), 0, 100));
     const bool alpha = bitmap.channels == 4;
     heif_image* rawImage = nullptr;
-    if (heif_image_create(bitmap.width, bitmap.height, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
+    if (heif::api()
+            .heif_image_create(bitmap.width, bitmap.height, heif_colorspace_RGB,
+                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
             .code != heif_error_Ok)
         return failure("Cannot make a HEIC image");
     const std::unique_ptr<heif_image, ImageDeleter> image(rawImage);
-    if (heif_image_add_plane(image.get(), heif_channel_interleaved, bitmap.width, bitmap.height, 8).code !=
+    if (heif::api().heif_image_add_plane(image.get(), heif_channel_interleaved, bitmap.width, bitmap.height, 8).code !=
         heif_error_Ok)
         return failure("Cannot make a HEIC image");
     int stride = 0;
-    std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    std::uint8_t* plane = heif::api().heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
     for (int y = 0; y < bitmap.height; ++y)
         std::memcpy(plane + std::size_t(y) * stride, bitmap.row(y), bitmap.rowBytes());
     if (!bitmap.iccProfile.empty())
-        heif_image_set_raw_color_profile(image.get(), "prof", bitmap.iccProfile.data(), bitmap.iccProfile.size());
+        heif::api().heif_image_set_raw_color_profile(image.get(), "prof", bitmap.iccProfile.data(),
+                                                     bitmap.iccProfile.size());
     heif_image_handle* handle = nullptr;
-    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &handle).code != heif_error_Ok)
+    if (heif::api().heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &handle).code !=
+        heif_error_Ok)
         return failure("HEIC encode failed");
     if (!bitmap.heicExif.empty() &&
-        heif_context_add_exif_metadata(context.get(), handle, bitmap.heicExif.data(), int(bitmap.heicExif.size()))
+        heif::api()
+                .heif_context_add_exif_metadata(context.get(), handle, bitmap.heicExif.data(),
+                                                int(bitmap.heicExif.size()))
                 .code != heif_error_Ok) {
-        heif_image_handle_release(handle);
+        heif::api().heif_image_handle_release(handle);
         return failure("Cannot add Exif to a HEIC file");
     }
     if (!bitmap.heicXmp.empty() &&
-        heif_context_add_XMP_metadata(context.get(), handle, bitmap.heicXmp.data(), int(bitmap.heicXmp.size())).code !=
-            heif_error_Ok) {
-        heif_image_handle_release(handle);
+        heif::api()
+                .heif_context_add_XMP_metadata(context.get(), handle, bitmap.heicXmp.data(), int(bitmap.heicXmp.size()))
+                .code != heif_error_Ok) {
+        heif::api().heif_image_handle_release(handle);
         return failure("Cannot add XMP to a HEIC file");
     }
-    heif_image_handle_release(handle);
-    if (heif_context_write_to_file(context.get(), file.c_str()).code != heif_error_Ok)
+    heif::api().heif_image_handle_release(handle);
+    if (heif::api().heif_context_write_to_file(context.get(), file.c_str()).code != heif_error_Ok)
         return writeFailure("Cannot write", file);
     return {};
 }
