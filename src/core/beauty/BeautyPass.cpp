@@ -350,10 +350,21 @@ private:
         std::optional<Image>& zones = prepared.zones;
         const std::optional<Rect>& zoneBounds = prepared.bounds;
         if (s.skinSmooth > 0.01 || zones) {
+            // A keyed render holds its result between the levels, exactly as the graph gives it: a
+            // group portrait's levels each split the whole proxy, and their splits together held
+            // over a gigabyte through the checkpoint below.
+            std::function<Image(const Image&)> heldBetweenLevels;
+            if (m_exact)
+                heldBetweenLevels = [this](const Image& image) {
+                    Image held = image;
+                    checkpoint(held);
+                    return held;
+                };
             // The retouch's band split depends on the stage's input alone: kept under its key.
-            current = beauty::retouchSkin(m_stage2Input, a,
-                                          {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW,
-                                           m_stage1Key ? &r.stages() : nullptr, m_stage1Key, v.skinBounds});
+            current = beauty::retouchSkin(
+                m_stage2Input, a,
+                {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW,
+                 m_stage1Key ? &r.stages() : nullptr, m_stage1Key, v.skinBounds, std::move(heldBetweenLevels)});
             // Its band split holds a dozen working copies of the whole work rectangle at once:
             // rendered in bands, they are as large as a band.
             checkpoint(current, kRetouchBandPixels, kWideRetouchTilePixels);

@@ -215,6 +215,7 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))
             result = colorKernel("blendByMask").apply(E, {result, band, *weight});
         else result = band;
+        if (r.heldBetweenLevels && &scale != &scales.back()) result = r.heldBetweenLevels(result);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include "image/ImageStore.h"
 #include "image/PixelBuffer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ struct SkinRetouch {
     ImageStore* store = nullptr;
     std::optional<std::string> key;
     std::optional<Rect> lit;  // where skinBase, skin and skinW can be lit; absent: anywhere
+    // The running result held in pixels after each level but the last, which then no later render
+    // reads through that level's split; absent: one graph over every level.
+    std::function<Image(const Image&)> heldBetweenLevels;
 };
 
 Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& retouch);

@@ -263,5 +263,30 @@ TEST(SkinRetouch, KeptToWhereTheSkinIsLitAndKeptInAStoreItGivesTheSamePixels) {
         << "no skin lit anywhere";
 }
 
+// A keyed render holds the running result between face-size levels: each hold sits between two
+// levels (none after the last), and the pixels are those of the one graph over every level.
+TEST(SkinRetouch, HeldBetweenLevelsItGivesTheSamePixels) {
+    test::Portrait p;
+    addTexture(p);
+    const Rect extent = p.image.extent();
+    const Image skin = *PhotoAnalysis::mask(p.analysis.skinMask, extent);
+    const MaskImage rightHalf = test::maskOf(test::Portrait::kSide, test::Portrait::kSide,
+                                             [](int x, int) { return x > test::Portrait::kSide / 2; });
+    for (const std::size_t levels : {1, 2, 3}) {
+        p.analysis.skinScales = {{0.3, nullptr, {0, 0, 1, 1}}};
+        for (std::size_t i = 1; i < levels; ++i) p.analysis.skinScales.push_back({0.3 / double(2 * i), rightHalf});
+        beauty::SkinRetouch r{skin, skin, skin, std::nullopt, 0.8, 0.3, 140};
+        const PixelBuffer once = render(beauty::retouchSkin(p.image, p.analysis, r), extent);
+        int holds = 0;
+        r.heldBetweenLevels = [&](const Image& image) {
+            ++holds;
+            return Image::fromPixels(render(image, extent));
+        };
+        EXPECT_EQ(test::firstDifference(once, render(beauty::retouchSkin(p.image, p.analysis, r), extent)), "")
+            << levels << " levels";
+        EXPECT_EQ(holds, int(levels) - 1) << levels << " levels";
+    }
+}
+
 }  // namespace
 }  // namespace velmora
