@@ -149,6 +149,55 @@ void gammaPlaneOf(const ColorSpanCall& c, int p, float* plane) {
     }
     for (; i < count; ++i) plane[i] = curve(plane[i]);
 }
+
+// The same sixteen values at a time: the plain loop's AVX-512 clone picks the ends with selects
+// too, which here cost more than the arithmetic.
+[[gnu::target("avx512f")]] inline __m512 points16(const std::array<float, 5>& a) {
+    return _mm512_setr_ps(a[0], a[1], a[2], a[3], a[4], a[4], a[4], a[4], a[4], a[4], a[4], a[4], a[4], a[4], a[4],
+                          a[4]);  // lanes past the last point unread
+}
+
+[[gnu::target("avx512f")]] void curvePlaneAvx512(const Curve5& curve, float* plane, int count) {
+    const __m512 xs = points16(curve.x), ys = points16(curve.y), ms = points16(curve.m);
+    const __m512 x1 = _mm512_set1_ps(curve.x[1]), x2 = _mm512_set1_ps(curve.x[2]), x3 = _mm512_set1_ps(curve.x[3]);
+    const __m512 firstX = _mm512_set1_ps(curve.x[0]), firstY = _mm512_set1_ps(curve.y[0]);
+    const __m512 firstM = _mm512_set1_ps(curve.m[0]), lastX = _mm512_set1_ps(curve.x[4]);
+    const __m512 lastY = _mm512_set1_ps(curve.y[4]), lastM = _mm512_set1_ps(curve.m[4]);
+    const __m512 one = _mm512_set1_ps(1), two = _mm512_set1_ps(2), three = _mm512_set1_ps(3);
+    const __m512 minusTwo = _mm512_set1_ps(-2), zero = _mm512_setzero_ps();
+    const __m512i next = _mm512_set1_epi32(1);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512 v = _mm512_loadu_ps(plane + i);
+        const __mmask16 past1 = _mm512_cmp_ps_mask(v, x1, _CMP_GT_OQ);
+        const __mmask16 past2 = _mm512_mask_cmp_ps_mask(past1, v, x2, _CMP_GT_OQ);
+        const __mmask16 past3 = _mm512_mask_cmp_ps_mask(past2, v, x3, _CMP_GT_OQ);
+        __m512i segment = _mm512_maskz_mov_epi32(past1, next);
+        segment = _mm512_mask_add_epi32(segment, past2, segment, next);
+        segment = _mm512_mask_add_epi32(segment, past3, segment, next);
+        const __m512i upper = _mm512_add_epi32(segment, next);
+        const __m512 lowX = _mm512_permutexvar_ps(segment, xs), highX = _mm512_permutexvar_ps(upper, xs);
+        const __m512 lowY = _mm512_permutexvar_ps(segment, ys), highY = _mm512_permutexvar_ps(upper, ys);
+        const __m512 lowM = _mm512_permutexvar_ps(segment, ms), highM = _mm512_permutexvar_ps(upper, ms);
+        const __m512 h = _mm512_sub_ps(highX, lowX);
+        const __m512 t = _mm512_div_ps(_mm512_sub_ps(v, lowX), h);
+        const __m512 t2 = _mm512_mul_ps(t, t), t3 = _mm512_mul_ps(t2, t);
+        const __m512 a =
+            _mm512_mul_ps(_mm512_add_ps(_mm512_sub_ps(_mm512_mul_ps(two, t3), _mm512_mul_ps(three, t2)), one), lowY);
+        const __m512 b =
+            _mm512_mul_ps(_mm512_mul_ps(_mm512_add_ps(_mm512_sub_ps(t3, _mm512_mul_ps(two, t2)), t), h), lowM);
+        const __m512 c = _mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(minusTwo, t3), _mm512_mul_ps(three, t2)), highY);
+        const __m512 d = _mm512_mul_ps(_mm512_mul_ps(_mm512_sub_ps(t3, t2), h), highM);
+        const __m512 inside = _mm512_add_ps(_mm512_add_ps(_mm512_add_ps(a, b), c), d);
+        // mask_blend(m, a, b) is m ? b : a; every comparison is false for NaN, as the scalar form's.
+        const __m512 within = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(h, zero, _CMP_GT_OQ), lowY, inside);
+        const __m512 below = _mm512_add_ps(firstY, _mm512_mul_ps(firstM, _mm512_sub_ps(v, firstX)));
+        const __m512 beyond = _mm512_add_ps(lastY, _mm512_mul_ps(lastM, _mm512_sub_ps(v, lastX)));
+        const __m512 ends = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(v, lastX, _CMP_GE_OQ), within, beyond);
+        _mm512_storeu_ps(plane + i, _mm512_mask_blend_ps(_mm512_cmp_ps_mask(v, firstX, _CMP_LE_OQ), ends, below));
+    }
+    for (; i < count; ++i) plane[i] = curve(plane[i]);
+}
 #endif
 
 using CurvePlaneFn = void (*)(const Curve5&, float*, int);
@@ -156,6 +205,7 @@ using CurvePlaneFn = void (*)(const Curve5&, float*, int);
 CurvePlaneFn bestCurvePlane() {
     static const CurvePlaneFn best = [] {
 #if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx512f")) return curvePlaneAvx512;
         if (handWrittenAvx2Pays()) return curvePlaneAvx2;
 #endif
         return curvePlane;

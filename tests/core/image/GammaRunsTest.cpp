@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -76,6 +77,24 @@ TEST(GammaRuns, GiveTheBitsOfThePerValueConversionAtEveryLengthAndInPlace) {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(inPlace[std::size_t(count)]), std::bit_cast<std::uint32_t>(beyond))
                 << "nothing past the run is written";
         }
+    }
+}
+
+// Where nearly every value of a photo lies, [2^-16, 8), densely: every 61st mantissa of each
+// binary exponent, so that runs of eight hold values of one exponent, of two, and of the range's
+// ends together with values beyond them.
+TEST(GammaRuns, GiveTheBitsOfThePerValueConversionAcrossTheCommonRange) {
+    std::vector<float> values;
+    for (std::uint32_t exponent = 127 - 16; exponent <= 127 + 3; ++exponent)
+        for (std::uint32_t mantissa = 0; mantissa < (1u << 23); mantissa += 61)
+            values.push_back(std::bit_cast<float>(exponent << 23 | mantissa));
+    std::vector<float> out(values.size());
+    using Run = void (*)(const float*, float*, int);
+    for (const auto& [run, power] : {std::pair<Run, const FixedPower*>{encodeGammaRun, &gammaEncodingPower},
+                                     std::pair<Run, const FixedPower*>{decodeGammaRun, &gammaDecodingPower}}) {
+        run(values.data(), out.data(), int(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_EQ(bitsOf(out[i]), bitsOf((*power)(values[i]))) << "value " << values[i];
     }
 }
 
