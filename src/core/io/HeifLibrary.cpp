@@ -8,16 +8,10 @@ namespace velmora::heif {
 
 namespace {
 
-struct Loaded {
-    Library functions;
-    bool complete = false;
-    std::string problem;
-};
-
-Loaded load() {
+FoundFunctions<Library> find() {
     // Under their sonames: libheif 1.x, libde265 1.0.
     OnDemandLibrary heif("libheif.so.1"), de265("libde265.so.0");
-    Loaded loaded;
+    FoundFunctions<Library> loaded;
     Library& f = loaded.functions;
     bool found = heif.opened() && de265.opened();
 #define VELMORA_HEIF_FIND(name) found = found && heif.find(#name, f.name);
@@ -31,15 +25,15 @@ Loaded load() {
     return loaded;
 }
 
-const Loaded& loaded() {
-    static const Loaded once = load();
+const FoundFunctions<Library>& found() {
+    static const FoundFunctions<Library> once = find();
     return once;
 }
 
 }  // namespace
 
-const Library* library() { return loaded().complete ? &loaded().functions : nullptr; }
+const Library* library() { return found().table(); }
 
-const char* libraryProblem() { return loaded().problem.c_str(); }
+const char* libraryProblem() { return found().problem.c_str(); }
 
 }  // namespace velmora::heif

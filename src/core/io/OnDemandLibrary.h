@@ -8,6 +8,16 @@
 
 namespace velmora {
 
+// A library's functions as looked up once: table() is null when the library or one of the
+// functions is missing, and `problem` says which.
+template <class Functions>
+struct FoundFunctions {
+    Functions functions;
+    bool complete = false;
+    std::string problem;
+    const Functions* table() const { return complete ? &functions : nullptr; }
+};
+
 class OnDemandLibrary {
 public:
     // Opens the library of that installed name (its soname); problem() says why not.

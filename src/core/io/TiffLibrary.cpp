@@ -8,15 +8,9 @@ namespace velmora::tiff {
 
 namespace {
 
-struct Loaded {
-    Library functions;
-    bool complete = false;
-    std::string problem;
-};
-
-Loaded load() {
+FoundFunctions<Library> find() {
     OnDemandLibrary tiff("libtiff.so.6");  // its soname: libtiff 4.5 and on
-    Loaded loaded;
+    FoundFunctions<Library> loaded;
     Library& f = loaded.functions;
     bool found = tiff.opened();
 #define VELMORA_TIFF_FIND(name) found = found && tiff.find(#name, f.name);
@@ -27,15 +21,15 @@ Loaded load() {
     return loaded;
 }
 
-const Loaded& loaded() {
-    static const Loaded once = load();
+const FoundFunctions<Library>& found() {
+    static const FoundFunctions<Library> once = find();
     return once;
 }
 
 }  // namespace
 
-const Library* library() { return loaded().complete ? &loaded().functions : nullptr; }
+const Library* library() { return found().table(); }
 
-const char* libraryProblem() { return loaded().problem.c_str(); }
+const char* libraryProblem() { return found().problem.c_str(); }
 
 }  // namespace velmora::tiff
