@@ -37,16 +37,24 @@ struct DrawnPortrait {
         auto faces = std::make_shared<test::FakeFaceDetector>();
         faces->analysisWidth = kCanvas;
         faces->firstPass = {test::syntheticFace()};
+        detectors = {.faces = faces, .people = segmenter()};
+    }
+
+    // A segmenter that finds the person under the face.
+    static std::shared_ptr<test::FakePersonSegmenter> segmenter() {
         auto people = std::make_shared<test::FakePersonSegmenter>();
         Bitmap8 person(kCanvas, kCanvas, 1);
         for (int top = 0; top < kCanvas; ++top)
             for (int x = 0; x < kCanvas; ++x)
                 person.row(top)[x] = (x >= 110 && x < 290 && top >= kCanvas - 320) ? 255 : 0;
         people->mask = person;
-        detectors = {.faces = faces, .people = people};
+        return people;
     }
 
     PixelBuffer rendered(const EditSettings& settings, AnalysisDepth depth) const {
+        return rendered(settings, depth, detectors);
+    }
+    PixelBuffer rendered(const EditSettings& settings, AnalysisDepth depth, const Detectors& detectors) const {
         const auto analysis = PhotoAnalyzer::analyze(source, false, depth, detectors);
         const Image image = EditRenderer().render(source, *analysis, settings);
         return render(image, image.extent());
@@ -130,6 +138,40 @@ TEST(AnalysisNeeds, AnEditRendersFromAnAnalysisOfItsDepthAsFromTheWholeOne) {
     EXPECT_NE(test::firstDifference(portrait.rendered(automatic, AnalysisDepth::Picture),
                                     portrait.rendered(automatic, AnalysisDepth::People)),
               "");
+}
+
+// Without a face the portrait sliders still work on a person's skin: the skin mask is then drawn
+// from the person mask, which a segmenter that marks landscapes is believed for only beside a
+// body or a hand. So the body and hand requests decide the render of a faceless photo too, and
+// an analysis that looked for them only once a face was found would render it otherwise.
+TEST(AnalysisNeeds, AFacelessPersonsSkinIsRetouchedFromTheBodyAndHandRequests) {
+    const DrawnPortrait portrait;
+    const auto people = DrawnPortrait::segmenter();
+    people->answersWithoutPeople = true;
+    auto body = std::make_shared<test::FakeBodyDetector>();
+    body->found = {{{joint::kLeftHip, {{0.45, 0.3}, 0.9}}}};
+    auto hand = std::make_shared<test::FakeHandDetector>();
+    hand->whole = {{{"wrist", {{0.5, 0.3}, 0.9}}, {"indexMCP", {{0.52, 0.34}, 0.9}}}};
+    const auto nobody = std::make_shared<test::FakeBodyDetector>();
+    const auto noHand = std::make_shared<test::FakeHandDetector>();
+    const EditSettings edit;  // the default document: its skin sliders are on
+    const Detectors unseen{.bodies = nobody, .hands = noHand, .people = people};
+    const AnalysisDepth depth = analysisDepthFor(edit);
+    const PixelBuffer untouched = portrait.rendered(edit, depth, unseen);
+    const struct {
+        const char* name;
+        Detectors detectors;
+    } seen[] = {
+        {"a body", {.bodies = body, .hands = noHand, .people = people}},
+        {"a hand", {.bodies = nobody, .hands = hand, .people = people}},
+    };
+    for (const auto& c : seen) {
+        SCOPED_TRACE(c.name);
+        const auto analysis = PhotoAnalyzer::analyze(portrait.source, false, depth, c.detectors);
+        EXPECT_TRUE(analysis->faces.empty());
+        EXPECT_TRUE(analysis->skinMask);
+        EXPECT_NE(test::firstDifference(portrait.rendered(edit, depth, c.detectors), untouched), "");
+    }
 }
 
 }  // namespace
