@@ -111,6 +111,48 @@ TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
     EXPECT_GT(lit, 200);  // spots found, not only black
 }
 
+// Where every spot of a span is 0 the span forms skip the roundness: they must still give the
+// pixel forms' bits, the sign of a zero included. Rows of a region of 0, and of 0 beside a part
+// of skin.
+TEST(BlemishKernels, SpansOfDarkSpotsGiveThePixelFormsBits) {
+    const Rect rect{-10, 0, 320, 60};
+    const PixelBuffer o = mottled(rect, 4), env = mottled(rect, 5);
+    const PixelBuffer lo = mottled(rect, 6);
+    PixelBuffer region(rect);
+    for (int y = 0; y < 60; ++y)
+        for (int x = -10; x < 310; ++x) {
+            const float m = y < 30 || x < 150 ? 0.0f : 1.0f;
+            region(x, y) = float4{m, m, m, 1};
+        }
+    const PixelView views[4] = {o.view(), lo.view(), env.view(), region.view()};
+    const struct {
+        const char* name;
+        GeneralSpanFn pixels, span;
+    } forms[] = {{"blemishSpots", KernelFunction<kernels::blemishSpots>::generalSpan(), &kernels::blemishSpotsSpan},
+                 {"moleSpots", KernelFunction<kernels::moleSpots>::generalSpan(), &kernels::moleSpotsSpan}};
+    std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
+    int dark = 0, lit = 0;
+    for (const auto& form : forms)
+        for (float radius : {1.5f, 6.55f})
+            for (int y = 0; y < 60; ++y)
+                for (int x0 : {-10, 40}) {
+                    const float values[3] = {radius, 0.32f, 0.84f};
+                    form.pixels(GeneralSpanCall{expected.data(), views, values, 256, x0, y});
+                    form.span(GeneralSpanCall{actual.data(), views, values, 256, x0, y});
+                    for (int i = 0; i < 256; ++i) {
+                        const float v = expected[std::size_t(i)].r;
+                        dark += v == 0;
+                        lit += v > 0;
+                        ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
+                            << form.name << " radius " << radius << " at " << x0 + i << ", " << y << ": " << v
+                            << " against " << actual[std::size_t(i)].r;
+                    }
+                }
+    // The fixture holds each case it is there for.
+    EXPECT_GT(dark, 20000);
+    EXPECT_GT(lit, 0);
+}
+
 // The faint test's kernel stands in for the mole spots only as far as the test reads it: a value
 // is at most the faint level in size exactly where the mole spots' is, and above it they agree.
 // Dark round marks on even skin, none on its left part, at levels that whole spans pass and that

@@ -404,6 +404,15 @@ template <bool Moles, bool Below = false>
         }
         return;
     }
+    // A spot of 0 stays itself: its slope and roundness terms give a factor in [0, 1] wherever the
+    // slope's is a number (the roundness's always is), and 0 times it is the same 0. A span of such
+    // spots, as most of the skin is, skips the roundness's sixteen taps.
+    bool allDark = true;
+    for (int i = 0; i < n; ++i) allDark = allDark && spot[i] == 0 && !std::isnan(base[i] - 1.1f * slope[i]);
+    if (allDark) {
+        for (int i = 0; i < n; ++i) call.out[i] = float4{spot[i], spot[i], spot[i], 1};
+        return;
+    }
     if constexpr (Moles)
         roundnesses(
             taps, radius, c0, [](float3 g) { return L601(g); }, best);
