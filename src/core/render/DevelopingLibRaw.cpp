@@ -132,8 +132,7 @@ template <bool Scaled>
     // A pair is 16 bytes: one written the plain way puts the rest on 32-byte boundaries.
     int p = 0;
     std::uint16_t brightest = 0;
-    if (reinterpret_cast<std::uintptr_t>(out) & 31) {
-        if (pairs == 0) return done = 0, 0;
+    if ((reinterpret_cast<std::uintptr_t>(out) & 31) != 0 && pairs > 0) {
         brightest = copyPhotositePairs<Scaled>(raw, 1, colours, black, mul, out);
         p = 1;
     }
