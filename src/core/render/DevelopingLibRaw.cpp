@@ -14,6 +14,10 @@
 
 #include <tbb/combinable.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace velmora {
 
 namespace {
@@ -98,6 +102,90 @@ std::uint16_t copyPhotositesOneByOne(const std::uint16_t* raw, int from, int col
     const std::uint16_t brightest = mul ? copyPhotositePairs<true>(raw, pairs, colours, black, mul, out)
                                         : copyPhotositePairs<false>(raw, pairs, colours, black, nullptr, out);
     return std::max(brightest, copyPhotositesOneByOne(raw, 2 * pairs, columns, 0, colours, black, out, mul));
+}
+
+#if defined(__x86_64__)
+// scaledValue of eight values in 32-bit lanes by their factors.
+[[gnu::target("avx2")]] inline __m256i scaledLanes(__m256i values, __m256 factors) {
+    const __m256 product = _mm256_mul_ps(_mm256_cvtepi32_ps(values), factors);
+    const __m256i whole = _mm256_and_si256(
+        _mm256_cvttps_epi32(product), _mm256_castps_si256(_mm256_cmp_ps(product, _mm256_setzero_ps(), _CMP_GT_OQ)));
+    return _mm256_blendv_epi8(whole, _mm256_set1_epi32(65535),
+                              _mm256_castps_si256(_mm256_cmp_ps(product, _mm256_set1_ps(65535.0f), _CMP_GE_OQ)));
+}
+
+// copyPhotositePairs eight pairs at a time, the pixels written with streaming stores: a full-size
+// working image (66 MB for 8 MP) is far larger than the caches, and a plain store reads each line
+// it fills first. The same values: the black taken off with a saturating subtraction, the scaling
+// as scaledValue works it (a product, then the two comparisons). `out` is 16-byte aligned; the
+// pairs written are `done`, the rest left to copyPhotositePairs.
+template <bool Scaled>
+[[gnu::target("avx2")]] std::uint16_t streamPhotositePairs(const std::uint16_t* raw, int pairs,
+                                                           std::array<int, 2> colours, const std::uint16_t* black,
+                                                           const float* mul, std::uint16_t (*out)[4], int& done) {
+    const __m256i below =
+        _mm256_set1_epi32(int(std::uint32_t(black[colours[0]]) | std::uint32_t(black[colours[1]]) << 16));
+    const __m256i shifts = _mm256_setr_epi64x(16 * colours[0], 16 * colours[1], 16 * colours[0], 16 * colours[1]);
+    const __m256 factors = Scaled ? _mm256_setr_ps(mul[colours[0]], mul[colours[1]], mul[colours[0]], mul[colours[1]],
+                                                   mul[colours[0]], mul[colours[1]], mul[colours[0]], mul[colours[1]])
+                                  : _mm256_setzero_ps();
+    // A pair is 16 bytes: one written the plain way puts the rest on 32-byte boundaries.
+    int p = 0;
+    std::uint16_t brightest = 0;
+    if ((reinterpret_cast<std::uintptr_t>(out) & 31) != 0 && pairs > 0) {
+        brightest = copyPhotositePairs<Scaled>(raw, 1, colours, black, mul, out);
+        p = 1;
+    }
+    __m256i brightestSoFar = _mm256_setzero_si256();
+    for (; p + 8 <= pairs; p += 8) {
+        __m256i taken = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw + 2 * p)), below);
+        brightestSoFar = _mm256_max_epu16(brightestSoFar, taken);
+        if constexpr (Scaled) {
+            const __m256i zeros = _mm256_setzero_si256();
+            taken = _mm256_packus_epi32(scaledLanes(_mm256_unpacklo_epi16(taken, zeros), factors),
+                                        scaledLanes(_mm256_unpackhi_epi16(taken, zeros), factors));
+        }
+        const __m128i first = _mm256_castsi256_si128(taken), second = _mm256_extracti128_si256(taken, 1);
+        auto* to = reinterpret_cast<__m256i*>(out[2 * p]);
+        _mm256_stream_si256(to, _mm256_sllv_epi64(_mm256_cvtepu16_epi64(first), shifts));
+        _mm256_stream_si256(to + 1, _mm256_sllv_epi64(_mm256_cvtepu16_epi64(_mm_srli_si128(first, 8)), shifts));
+        _mm256_stream_si256(to + 2, _mm256_sllv_epi64(_mm256_cvtepu16_epi64(second), shifts));
+        _mm256_stream_si256(to + 3, _mm256_sllv_epi64(_mm256_cvtepu16_epi64(_mm_srli_si128(second, 8)), shifts));
+    }
+    _mm_sfence();  // the streamed pixels are seen before the row counts as copied
+    alignas(32) std::uint16_t lanes[16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), brightestSoFar);
+    for (const std::uint16_t lane : lanes) brightest = std::max(brightest, lane);
+    done = p;
+    return brightest;
+}
+
+// copyPhotositeRow for rows whose two colours differ, its pairs streamed (see streamPhotositePairs).
+[[gnu::target("avx2")]] std::uint16_t streamPhotositeRow(const std::uint16_t* raw, int columns,
+                                                         std::array<int, 2> colours, const std::uint16_t* black,
+                                                         const float* mul, std::uint16_t (*out)[4]) {
+    const int pairs = columns / 2;
+    int done = 0;
+    std::uint16_t brightest = mul ? streamPhotositePairs<true>(raw, pairs, colours, black, mul, out, done)
+                                  : streamPhotositePairs<false>(raw, pairs, colours, black, nullptr, out, done);
+    const std::uint16_t* rest = raw + 2 * done;
+    std::uint16_t(*restOut)[4] = out + 2 * done;
+    brightest =
+        std::max(brightest, mul ? copyPhotositePairs<true>(rest, pairs - done, colours, black, mul, restOut)
+                                : copyPhotositePairs<false>(rest, pairs - done, colours, black, nullptr, restOut));
+    return std::max(brightest, copyPhotositesOneByOne(raw, 2 * pairs, columns, 0, colours, black, out, mul));
+}
+#endif
+
+// One row of photosites at full size, streamed where the processor and the row's layout allow.
+std::uint16_t copyFullSizeRow(const std::uint16_t* raw, int columns, std::array<int, 2> colours,
+                              const std::uint16_t* black, const float* mul, std::uint16_t (*out)[4]) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && colours[0] != colours[1] && (reinterpret_cast<std::uintptr_t>(out) & 15) == 0)
+        return streamPhotositeRow(raw, columns, colours, black, mul, out);
+#endif
+    return copyPhotositeRow(raw, columns, colours, black, mul, out);
 }
 
 // The two rows of photosites a half-size pixel row takes (`lower` null past the last row), the
@@ -295,10 +383,10 @@ std::uint16_t DevelopingLibRaw::copyPhotosites(const std::array<std::uint16_t, 4
             for (int row = upper; row < std::min(rows, lower + 1); ++row) {
                 const std::array rowColours{colourAt(row, 0), colourAt(row, 1)};
                 std::uint16_t(*out)[4] = image + std::size_t(row >> shrink) * width;
-                local = std::max(local, shrink == 0 ? copyPhotositeRow(photositesOf(row), columns, rowColours,
-                                                                       black.data(), mul, out)
-                                                    : copyPhotositesOneByOne(photositesOf(row), 0, columns, shrink,
-                                                                             rowColours, black.data(), out));
+                local = std::max(
+                    local, shrink == 0 ? copyFullSizeRow(photositesOf(row), columns, rowColours, black.data(), mul, out)
+                                       : copyPhotositesOneByOne(photositesOf(row), 0, columns, shrink, rowColours,
+                                                                black.data(), out));
             }
         }
         for (std::uint16_t seen = brightest.load(); seen < local && !brightest.compare_exchange_weak(seen, local);) {}
