@@ -53,6 +53,10 @@ public:
     // The same pixels, an ordinary 8-bit picture converted as it is read (linearImage): for a
     // render that reads it once, as an export does, instead of holding it as working pixels.
     static Result<Image> openForOneRender(const std::filesystem::path& file, long long neededLongEdge = 0);
+    // The photo at full size as materialize(load(file)) gives it, to the bit, for keeping through
+    // many renders: an ordinary 8-bit picture keeps its bytes and reads them as those half floats,
+    // in three eighths of their memory.
+    std::optional<Image> loadToKeep(const std::filesystem::path& file) const;
 
     // An upright thumbnail whose longer side is at most `maxSide` (never enlarged), and the
     // upright pixel size of the whole photo. Absent for RAW files (without opening them) and for

@@ -32,6 +32,20 @@ Result<Image> EditRenderer::openForOneRender(const std::filesystem::path& file, 
     return opened(file, neededLongEdge, [](StoredPicture picture) { return linearImage(std::move(picture)); });
 }
 
+std::optional<Image> EditRenderer::loadToKeep(const std::filesystem::path& file) const {
+    bool asBytes = false;
+    auto image = opened(file, 0, [&asBytes](StoredPicture picture) -> Result<Image> {
+        asBytes = keepsBytes(picture);
+        if (asBytes) return halfRoundedBytesImage(std::move(picture));
+        return Image::fromPixels(linearPixels(picture));
+    });
+    if (!image) return std::nullopt;
+    if (asBytes) return std::move(*image);
+    Image pixels = materialize(*image);
+    if (pixels.isEmpty()) return std::nullopt;
+    return pixels;
+}
+
 std::optional<Image> EditRenderer::load(const std::filesystem::path& file, long long neededLongEdge) {
     auto opened = open(file, neededLongEdge);
     if (!opened) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "util/Srgb.h"
 
 #include <lcms2.h>
+#include <opencv2/core.hpp>
 
 #include <array>
 #include <cmath>
@@ -186,23 +187,41 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
 
 namespace {
 
-// 8-bit sRGB samples, three a pixel, rows top-down, converted to linear floats as they are read:
-// the values linearPixels gives them, to the bit.
+using LinearTable = std::array<float, 256>;
+
+// The linear values of the 8-bit codes rounded to half floats and back, as materialize keeps them
+// (the same OpenCV conversion as its half-float output).
+const LinearTable& halfRoundedLinearTable() {
+    static const LinearTable table = [] {
+        LinearTable rounded = srgbToLinearTable();
+        std::array<std::uint16_t, 256> halves;
+        cv::Mat floats(1, int(rounded.size()), CV_32F, rounded.data());
+        cv::Mat half(1, int(halves.size()), CV_16F, halves.data());
+        floats.convertTo(half, CV_16F);
+        half.convertTo(floats, CV_32F);
+        return rounded;
+    }();
+    return table;
+}
+
+// 8-bit sRGB samples, three a pixel, rows top-down, converted to linear floats through `table` as
+// they are read: with srgbToLinearTable, the values linearPixels gives them, to the bit.
 class SrgbBytesNode final : public RowSourceNode {
 public:
-    explicit SrgbBytesNode(StoredPicture picture) : m_picture(std::move(picture)) {}
-    std::string name() const override { return "srgbBytes"; }
+    SrgbBytesNode(StoredPicture picture, const LinearTable& table, std::string name)
+        : m_picture(std::move(picture)), m_table(table), m_name(std::move(name)) {}
+    std::string name() const override { return m_name; }
     Rect extent() const override { return {0, 0, double(m_picture.width), double(m_picture.height)}; }
 
     void readRow(int x, int y, int count, float4* out) const override {
-        const auto& linear = srgbToLinearTable();
+        const LinearTable& linear = m_table;
         const std::uint8_t* src = samples(x, y);
         for (int i = 0; i < count; ++i, src += 3) out[i] = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
     }
 
     void readPlanes(int x, int y, int count, float* planes) const override {
         requireSpanPixels(count);
-        const auto& linear = srgbToLinearTable();
+        const LinearTable& linear = m_table;
         const std::uint8_t* src = samples(x, y);
         for (int i = 0; i < count; ++i, src += 3) {
             planes[i] = linear[src[0]];
@@ -219,16 +238,26 @@ private:
     }
 
     StoredPicture m_picture;
+    const LinearTable& m_table;
+    std::string m_name;
 };
 
 }  // namespace
 
-Image linearImage(StoredPicture picture) {
+bool keepsBytes(const StoredPicture& picture) {
     const bool upright = picture.orientation < 2 || picture.orientation > 8;
-    if (picture.bitsPerSample == 8 && picture.iccProfile.empty() && picture.alpha.empty() && upright &&
-        !picture.empty())
-        return Image(std::make_shared<SrgbBytesNode>(std::move(picture)));
+    return picture.bitsPerSample == 8 && picture.iccProfile.empty() && picture.alpha.empty() && upright &&
+           !picture.empty();
+}
+
+Image linearImage(StoredPicture picture) {
+    if (keepsBytes(picture))
+        return Image(std::make_shared<SrgbBytesNode>(std::move(picture), srgbToLinearTable(), "srgbBytes"));
     return Image::fromPixels(linearPixels(picture));
+}
+
+Image halfRoundedBytesImage(StoredPicture picture) {
+    return Image(std::make_shared<SrgbBytesNode>(std::move(picture), halfRoundedLinearTable(), "srgbBytesAsHalves"));
 }
 
 }  // namespace velmora

@@ -17,5 +17,10 @@ PixelBuffer linearPixels(const StoredPicture& picture);
 // and converts them as they are read, in a sixth of the memory of working pixels: for a render
 // that reads the picture once or a few times, as an export does.
 Image linearImage(StoredPicture picture);
+// Whether linearImage keeps the picture's bytes.
+bool keepsBytes(const StoredPicture& picture);
+// A picture linearImage keeps as bytes, read as materialize would keep its linear image: each value
+// rounded to half floats, to the bit, in three eighths of the half floats' memory.
+Image halfRoundedBytesImage(StoredPicture picture);
 
 }  // namespace velmora

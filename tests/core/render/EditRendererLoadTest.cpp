@@ -275,5 +275,57 @@ TEST(EditRendererLoad, ADecodeForOneRenderGivesTheOrdinaryDecodesPixels) {
     }
 }
 
+// The editor keeps a photo's full-size decode for many renders, as the half floats materialize
+// makes of it: an ordinary 8-bit picture keeps its bytes and reads them as those very half floats,
+// in one piece and over the size that materialize renders in strips; any other is materialized.
+TEST(EditRendererLoad, ADecodeToKeepGivesTheMaterializedDecodesPixels) {
+    const auto folder = test::freshDirectory("load-to-keep");
+    const auto rampOf = [](int width, int height) {
+        RgbImage ramp(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t* p = ramp.row(y) + 3 * x;
+                p[0] = std::uint8_t(x % 256), p[1] = std::uint8_t(y * 255 / (height - 1)),
+                p[2] = std::uint8_t((x + y) % 256);
+            }
+        return ramp;
+    };
+    const RgbImage ramp = rampOf(300, 200);
+    test::writePng(ramp, folder / "plain.png");
+    test::writeJpeg(ramp, 0, folder / "plain.jpg");
+    test::writeJpeg(ramp, 6, folder / "turned.jpg");
+    test::writeJpeg(ramp, 0, folder / "adobe.jpg", test::adobeRgbProfile());
+    test::writePng16(30, 20, {1000, 40000, 65535}, folder / "deep.png");
+    const EditRenderer renderer;
+    const int side = int(std::ceil(std::sqrt(renderer.stripPixels()))) + 1;
+    test::writePng(rampOf(side, side), folder / "strips.png");
+    const struct {
+        const char* name;
+        bool keptAsBytes;
+    } cases[] = {{"plain.png", true},   {"plain.jpg", true},  {"strips.png", true},
+                 {"turned.jpg", false}, {"adobe.jpg", false}, {"deep.png", false}};
+    const auto same = [](const PixelBuffer& a, const PixelBuffer& b) {
+        if (!(a.rect() == b.rect())) return false;
+        for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
+            if (std::memcmp(a.view().row(y) + int(a.rect().x), b.view().row(y) + int(a.rect().x),
+                            sizeof(float4) * std::size_t(a.width())) != 0)
+                return false;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto loaded = EditRenderer::load(folder / c.name);
+        const auto kept = renderer.loadToKeep(folder / c.name);
+        ASSERT_TRUE(loaded && kept);
+        const Image materialized = renderer.materialize(*loaded);
+        EXPECT_EQ(dynamic_cast<const RowSourceNode*>(kept->node()) != nullptr, c.keptAsBytes);
+        const Rect e = materialized.extent(), corner{e.maxX() - 17, 3, 17, 11};
+        ASSERT_EQ(kept->extent(), e);
+        EXPECT_TRUE(same(render(*kept, e), render(materialized, e)));
+        EXPECT_TRUE(same(render(*kept, corner), render(materialized, corner)));
+    }
+    EXPECT_FALSE(renderer.loadToKeep(folder / "missing.jpg"));
+}
+
 }  // namespace
 }  // namespace velmora

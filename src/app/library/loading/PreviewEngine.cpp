@@ -201,11 +201,9 @@ std::optional<Image> PreviewEngine::fullImage(const std::filesystem::path& url) 
     std::lock_guard lock(m_cacheLock);
     if (m_fullCache && m_fullCache->first == url) return m_fullCache->second;
     m_fullCache.reset();  // another file's decode would sit beside this one's
-    const auto decoded = EditRenderer::load(url);
-    if (!decoded) return std::nullopt;
-    Image pixels = m_renderer.materialize(*decoded);
-    if (pixels.isEmpty()) return std::nullopt;
-    m_fullCache.emplace(url, pixels);
+    const auto pixels = m_renderer.loadToKeep(url);
+    if (!pixels) return std::nullopt;
+    m_fullCache.emplace(url, *pixels);
     return pixels;
 }
 

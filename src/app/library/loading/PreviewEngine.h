@@ -134,7 +134,7 @@ private:
     // What the render made, for its caller to hand on; none when it was stopped.
     std::optional<FullDone> runFull(const PendingFull& job, const ExportStop& stop);
     void refineLater(Request request, PreviewCompletion completion, std::uint64_t serial);
-    // The file decoded at full resolution as half floats; one file is kept.
+    // The file decoded at full resolution, read as half floats; one file is kept.
     std::optional<Image> fullImage(const std::filesystem::path& url);
     Picture picture(const Image& image, const Rect& rect) const;
     // The unedited proxy under the request's crop; a slider drag keeps asking for the same one.
