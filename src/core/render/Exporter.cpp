@@ -2,6 +2,7 @@
 #include "render/LocalMaskPixels.h"
 
 #include "edit/SettingsRanges.h"
+#include "image/BesideWork.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace velmora::Exporter {
 
@@ -339,10 +341,17 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
     // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'
-    // free pages, which none of them come from, would sit beside them.
-    if (retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
+    // free pages, which none of them come from, would sit beside them. Given back on one core
+    // beside the render's first steps, long before the retouch, not with every core waiting.
+    std::optional<BesideWork<bool>> freeing;
+    if (retouchesFaces(*prepared->analysis, prepared->edits))
+        freeing.emplace([] {
+            giveBackFreeMemory();
+            return true;
+        });
     const auto turnStart = Clock::now();
     auto bitmap = exportBitmap(request, *prepared, render);
+    freeing.reset();
     prepared->decoded = Image();  // the development goes with the render
     if (turn) turn.unlock();
     if (!bitmap) return tl::unexpected(bitmap.error());
