@@ -279,7 +279,18 @@ struct Prepared {
     EditSettings edits;
     std::shared_ptr<const PhotoAnalysis> analysis;
     Image decoded;
+    // The heaps' free pages being given back beside the decode (see prepare); none when they
+    // are still to be given back.
+    std::optional<BesideWork<bool>> freeing;
+    bool freed = false;
 };
+
+// Whether no other photo's pixels are under way: none share the request's turn, or none holds it now.
+bool turnFree(const Request& request) {
+    if (!request.pixelTurn) return true;
+    std::unique_lock lock(*request.pixelTurn, std::try_to_lock);
+    return lock.owns_lock();
+}
 
 ExportResult<Prepared> prepare(const Request& request) {
     Prepared prepared;
@@ -288,6 +299,16 @@ ExportResult<Prepared> prepare(const Request& request) {
     auto analysis = analysisFor(request, prepared.edits);
     if (!analysis) return tl::unexpected(analysis.error());
     prepared.analysis = std::move(*analysis);
+    // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps' free
+    // pages, which none of them come from, would sit beside them. Given back on one core while
+    // the photo decodes, when no other photo's pixels (whose spares they are) are under way.
+    if (retouchesFaces(*prepared.analysis, prepared.edits) && turnFree(request)) {
+        prepared.freeing.emplace([] {
+            giveBackFreeMemory();
+            return true;
+        });
+        prepared.freed = true;
+    }
     Result<Image> decoded = decodedSource(request);
     if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
     if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
@@ -340,18 +361,11 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto preparedAt = Clock::now();
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
-    // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'
-    // free pages, which none of them come from, would sit beside them. Given back on one core
-    // beside the render's first steps, long before the retouch, not with every core waiting.
-    std::optional<BesideWork<bool>> freeing;
-    if (retouchesFaces(*prepared->analysis, prepared->edits))
-        freeing.emplace([] {
-            giveBackFreeMemory();
-            return true;
-        });
+    // Else given back now, before the retouch's frames, the other photo's pixels done.
+    prepared->freeing.reset();
+    if (!prepared->freed && retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
     const auto turnStart = Clock::now();
     auto bitmap = exportBitmap(request, *prepared, render);
-    freeing.reset();
     prepared->decoded = Image();  // the development goes with the render
     if (turn) turn.unlock();
     if (!bitmap) return tl::unexpected(bitmap.error());
