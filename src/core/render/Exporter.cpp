@@ -285,13 +285,6 @@ struct Prepared {
     bool freed = false;
 };
 
-// Whether no other photo's pixels are under way: none share the request's turn, or none holds it now.
-bool turnFree(const Request& request) {
-    if (!request.pixelTurn) return true;
-    std::unique_lock lock(*request.pixelTurn, std::try_to_lock);
-    return lock.owns_lock();
-}
-
 ExportResult<Prepared> prepare(const Request& request) {
     Prepared prepared;
     // Settings made in memory (not read from a file) may still hold anything.
@@ -300,9 +293,10 @@ ExportResult<Prepared> prepare(const Request& request) {
     if (!analysis) return tl::unexpected(analysis.error());
     prepared.analysis = std::move(*analysis);
     // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps' free
-    // pages, which none of them come from, would sit beside them. Given back on one core while
-    // the photo decodes, when no other photo's pixels (whose spares they are) are under way.
-    if (retouchesFaces(*prepared.analysis, prepared.edits) && turnFree(request)) {
+    // pages, which none of them come from, would sit beside them. An export that shares no turn
+    // has no other photo's memory to wait for: they are given back on one core while it decodes.
+    // One that does gives them back once it has its turn, the photo before it done with its pixels.
+    if (!request.pixelTurn && retouchesFaces(*prepared.analysis, prepared.edits)) {
         prepared.freeing.emplace([] {
             giveBackFreeMemory();
             return true;
@@ -361,7 +355,7 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto preparedAt = Clock::now();
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
-    // Else given back now, before the retouch's frames, the other photo's pixels done.
+    // Given back now, before the retouch's frames, unless that began beside the decode.
     prepared->freeing.reset();
     if (!prepared->freed && retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
     const auto turnStart = Clock::now();
