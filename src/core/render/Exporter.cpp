@@ -2,6 +2,7 @@
 #include "render/LocalMaskPixels.h"
 
 #include "edit/SettingsRanges.h"
+#include "image/BesideWork.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace velmora::Exporter {
 
@@ -277,6 +279,10 @@ struct Prepared {
     EditSettings edits;
     std::shared_ptr<const PhotoAnalysis> analysis;
     Image decoded;
+    // The heaps' free pages being given back beside the decode (see prepare); none when they
+    // are still to be given back.
+    std::optional<BesideWork<bool>> freeing;
+    bool freed = false;
 };
 
 ExportResult<Prepared> prepare(const Request& request) {
@@ -286,6 +292,17 @@ ExportResult<Prepared> prepare(const Request& request) {
     auto analysis = analysisFor(request, prepared.edits);
     if (!analysis) return tl::unexpected(analysis.error());
     prepared.analysis = std::move(*analysis);
+    // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps' free
+    // pages, which none of them come from, would sit beside them. An export that shares no turn
+    // has no other photo's memory to wait for: they are given back on one core while it decodes.
+    // One that does gives them back once it has its turn, the photo before it done with its pixels.
+    if (!request.pixelTurn && retouchesFaces(*prepared.analysis, prepared.edits)) {
+        prepared.freeing.emplace([] {
+            giveBackFreeMemory();
+            return true;
+        });
+        prepared.freed = true;
+    }
     Result<Image> decoded = decodedSource(request);
     if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
     if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
@@ -338,9 +355,9 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto preparedAt = Clock::now();
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
-    // A face retouch at full size works in frames of its own sizes, in gigabytes: the heaps'
-    // free pages, which none of them come from, would sit beside them.
-    if (retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
+    // Given back now, before the retouch's frames, unless that began beside the decode.
+    prepared->freeing.reset();
+    if (!prepared->freed && retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
     const auto turnStart = Clock::now();
     auto bitmap = exportBitmap(request, *prepared, render);
     prepared->decoded = Image();  // the development goes with the render
