@@ -1,8 +1,10 @@
 #include "beauty/BeautyOperations.h"
 
+#include "image/AreaReduce.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Parallel.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +272,20 @@ Image premultiplied(const Image& image, const Image& mask, const std::optional<R
     const Rect e = image.extent();
     return within(Image::constant({0, 0, 0, 0}).cropped(e),
                   Kernels::shared().color("premultiplyByMask").apply(e, {image, mask}), lit);
+}
+
+Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, double sigma, const Rect& extent) {
+    const ReducedBlur whole = reducedBlur(weighted, sigma);
+    if (!lit || whole.scale >= 1) return scaledUp(whole, extent);
+    // As reducedBlur reduces and blurs, with the reduced pixels that read only clear ones known
+    // clear: an area average or a bilinear read of them sums zeros by positive weights. Two
+    // reduced pixels round the lit part's cover hold every footprint that reaches it.
+    const double s = whole.scale;
+    const Image small = scaledDown(weighted, s, s);
+    const Rect reach = Rect::fromEdges(std::floor(lit->minX() * s) - 2, std::floor(lit->minY() * s) - 2,
+                                       std::ceil(lit->maxX() * s) + 2, std::ceil(lit->maxY() * s) + 2);
+    const Image held = within(Image::constant({0, 0, 0, 0}).cropped(small.extent()), small, reach);
+    return scaledUp({held.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}), s}, extent);
 }
 
 Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }

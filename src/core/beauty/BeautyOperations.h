@@ -55,6 +55,10 @@ Image within(const Image& unchanged, const Image& changed, const std::optional<R
 // The image premultiplied by the mask ("premultiplyByMask") over the image's extent; clear outside
 // `lit`, when given, where the mask can be lit: a blur of it renders no pixels there.
 Image premultiplied(const Image& image, const Image& mask, const std::optional<Rect>& lit = std::nullopt);
+// lowResBlur(weighted, sigma, extent) of an image clear outside `lit`, as premultiplied gives it:
+// the same pixels. Its reduction averages clear pixels to clear ones, to the bit, so it is worked
+// out only where it reads the lit part: the clear frame round it is never filled at full size.
+Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, double sigma, const Rect& extent);
 
 // A white or black mask over the extent.
 Image white(const Rect& extent);

@@ -216,8 +216,8 @@ Image lift(const Image& image, const Image& region, const Image& skin, const Ima
     const Rect E = image.extent();
     const Image m = colorKernel("multiplyMasks").apply(E, {region, strength, white(E)});
     const Image P = premultiplied(image, skin, skinLit);
-    const Image small = lowResBlur(P, 0.012 * faceW, E);
-    const Image large = lowResBlur(P, 0.05 * faceW, E);
+    const Image small = lowResBlurOfLit(P, skinLit, 0.012 * faceW, E);
+    const Image large = lowResBlurOfLit(P, skinLit, 0.05 * faceW, E);
     return colorKernel("regionMatch").apply(E, {image, small, large, m, float(amount)});
 }
 

@@ -219,14 +219,15 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
     const Image p = premultiplied(current, v.skinS, v.skinBounds);
     return onlyWhereLit(current,
                         colorKernel("regionMatch")
-                            .apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
+                            .apply(e, {current, lowResBlurOfLit(p, v.skinBounds, 0.02 * v.faceW, e),
+                                       lowResBlurOfLit(p, v.skinBounds, 0.09 * v.faceW, e), m,
                                        float(std::min(1.5 * darkCircles, 1.0))}),
                         v.analysis.underEyeMask, e);
 }
 
 Image removeShine(const Image& current, const PassValues& v, double shine) {
     const Rect& e = v.extent;
-    const Image low = blurred(premultiplied(current, v.skinS, v.skinBounds), 0.06 * v.faceW, e);
+    const Image low = lowResBlurOfLit(premultiplied(current, v.skinS, v.skinBounds), v.skinBounds, 0.06 * v.faceW, e);
     return colorKernel("deshine").apply(e, {current, low, v.skinS, float(std::min(1.2 * shine, 1.0))});
 }
 

@@ -131,10 +131,11 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
     return split;
 }
 
-Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect, float4 p) {
+Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect, float4 p,
+                      const std::optional<Rect>& lit) {
     p.g *= split.grainScale;
     const Image control = ctrl.cropped(rect);
-    const Image soft = lowResBlur(control, 2 * split.sigmaM, rect);
+    const Image soft = lowResBlurOfLit(control, lit, 2 * split.sigmaM, rect);
     return Kernels::shared()
         .color("skinBands")
         .apply(rect, {image.cropped(rect), split.fine, up(split.final1, split.L1, rect),
@@ -180,8 +181,9 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
     const Image zones = r.zones ? *r.zones : black(E);
     Image ctrl = colorKernel("packCtrl").apply(E, {r.skin, r.skinW, zones, float(r.amount)});
     // Clear of skin the controls ask for nothing: only there are they worked out, for the wide
-    // blur that reads them over each level's whole rectangle.
-    if (r.lit) ctrl = within(Image::constant({0, 0, 0, 1}).cropped(E), ctrl, *r.lit);
+    // blur that reads them over each level's whole rectangle. Clear, not black: the bands read
+    // the controls' red and green alone, and the blur then reduces only what reaches the skin.
+    if (r.lit) ctrl = within(Image::constant({0, 0, 0, 0}).cropped(E), ctrl, *r.lit);
     const float4 p = bandParameters(r.texture);
 
     std::vector<PhotoAnalysis::SkinScale> scales = analysis.skinScales;
@@ -210,8 +212,8 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         const SkinBandSplit split =
             keptSplit(skinBandSplit(image, r.skinBase, fw, rect, r.lit ? std::optional(shown) : std::nullopt), r.store,
                       key, shown);
-        const Image band =
-            within(image, recombinedBands(image, split, ctrl, rect, p).cropped(rect).compositedOver(image), shown);
+        const Image band = within(
+            image, recombinedBands(image, split, ctrl, rect, p, r.lit).cropped(rect).compositedOver(image), shown);
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))
             result = colorKernel("blendByMask").apply(E, {result, band, *weight});
         else result = band;

@@ -56,9 +56,10 @@ struct SkinBandSplit {
 };
 SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double faceWidth, const Rect& rect,
                             const std::optional<Rect>& lit = std::nullopt);
-// The split recombined with the smoothing controls (skin, wrinkle and zone strengths in `ctrl`).
+// The split recombined with the smoothing controls (skin, wrinkle and zone strengths in `ctrl`);
+// `lit`: where the controls can be other than clear (absent: anywhere).
 Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect,
-                      float4 params);
+                      float4 params, const std::optional<Rect>& lit = std::nullopt);
 
 // The retouched skin of one face-size level over `rect` (pixels; faceWidth in pixels).
 Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double faceWidth, const Rect& rect,

@@ -86,7 +86,7 @@ Image evenSkinTone(const Image& image, const Image& skin, float4 mean, double am
     const Rect e = image.extent();
     const Image pm = premultiplied(image, skin, skinBounds);
     const float4 M{mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, 1};
-    const Image low = lowResBlur(pm, 0.025 * std::max(e.width, e.height), e);
+    const Image low = lowResBlurOfLit(pm, skinBounds, 0.025 * std::max(e.width, e.height), e);
     return Kernels::shared().color("evenTone").apply(e, {image, low, skin, M, float(0.8 * amount)});
 }
 

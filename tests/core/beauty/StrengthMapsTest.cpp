@@ -1,8 +1,13 @@
 #include "BeautyTesting.h"
 #include "beauty/BeautyOperations.h"
 #include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -164,6 +169,35 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
     }
     EXPECT_FALSE(beauty::maskBounds(nullptr, 0, extent));
     EXPECT_FALSE(beauty::maskBounds(test::maskOf(4, 4, [](int, int) { return true; }), 1, extent));
+}
+
+// The blur of a photo weighted by a mask that is clear outside its lit rectangle: the same bits
+// whether the clear frame is reduced at full size or known clear at the reduced one. The blurs
+// reduce by area (below half size), bilinearly (above it) and not at all; the rectangles have
+// fractional edges, touch the extent's edges, or lie in a corner of it.
+TEST(BeautyOperations, ABlurOfTheLitPartHasTheBitsOfTheWholeOnesBlur) {
+    const Rect extent{0, 0, 301, 203};
+    const Image photo = test::picture(301, 203, [](int x, int top) {
+        return float4{0.1f + 0.002f * float((x * 7 + top * 13) % 97), 0.3f + 0.001f * float(x % 53),
+                      0.2f + 0.0015f * float(top % 71), 1};
+    });
+    const Image mask = test::picture(301, 203, [](int x, int top) {
+        const float v = std::clamp(1.2f - std::hypot(float(x - 150), float(top - 100)) / 60, 0.0f, 1.0f);
+        return float4{v, v, v, 1};
+    });
+    const Rect lits[] = {{96.4, 51.7, 107.3, 98.2}, {0, 0, 140, 203}, {250.5, 170.2, 50.5, 32.8}, {0, 0, 301, 203}};
+    for (const double sigma : {60.0, 15.0, 9.0}) {
+        for (const Rect& lit : lits) {
+            SCOPED_TRACE(testing::Message() << "sigma " << sigma << ", lit " << lit.x << "," << lit.y);
+            const Image weighted = beauty::premultiplied(photo, mask, lit);
+            const PixelBuffer whole = render(lowResBlur(weighted, sigma, extent), extent);
+            const PixelBuffer part = render(beauty::lowResBlurOfLit(weighted, lit, sigma, extent), extent);
+            bool same = true;
+            for (int y = 0; y < 203 && same; ++y)
+                same = std::memcmp(whole.view().row(y), part.view().row(y), sizeof(float4) * 301) == 0;
+            EXPECT_TRUE(same);
+        }
+    }
 }
 
 // A mask's pieces apart: lit pixels touching side by side or corner to corner are one piece, and
