@@ -33,6 +33,7 @@ bool FakeExportHost::releaseLoad(bool fails) {
 }
 
 std::optional<Image> FakeExportHost::takeDeveloped(const ExportPhotoRef& photo, const ExportSettings& settings) {
+    handed.push_back(photo->sourceFile().filename().string());
     const auto found = developments.find(photo->photoId());
     if (found == developments.end() || found->second != settings.longEdge) return std::nullopt;
     developments.erase(found);
