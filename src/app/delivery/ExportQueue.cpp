@@ -161,7 +161,8 @@ void ExportQueue::startAhead() {
         if (job->paused()) continue;
         const auto next = job->nextWaiting();
         if (!next) continue;
-        if (!fitsBeside(m_host.exportBytes(job->photos()[*next], job->settings()))) return;
+        const std::size_t bytes = m_host.exportBytes(job->photos()[*next], job->settings());
+        if (!fitsBeside(bytes) || !fitsBesideInFlight(bytes)) return;
         auto ahead = std::make_shared<Ahead>();
         ahead->job = job;
         ahead->index = *next;
@@ -260,6 +261,14 @@ bool ExportQueue::roomFor(std::size_t bytes) const {
     return held <= budget && bytes <= budget - held;
 }
 
+bool ExportQueue::fitsBesideInFlight(std::size_t bytes) const {
+    std::size_t sum = 0;
+    for (const auto& job : m_running)
+        for (const auto& [index, stop] : job->stops) sum += m_host.exportBytes(job->photos()[index], job->settings());
+    const std::size_t budget = m_host.exportBudget();
+    return sum <= budget && bytes <= budget - sum;
+}
+
 bool ExportQueue::fitsBeside(std::size_t bytes) const {
     return m_held.empty() || (m_deferred.empty() && roomFor(bytes));
 }
@@ -284,14 +293,16 @@ void ExportQueue::dispatch(Deferred work, std::size_t bytes) {
     // starts at its pixels (one development ahead, not one for every photo loaded ahead). The
     // photo made ahead is one of those loaded ahead, and develops as it renders. A render that
     // takes the whole budget is joined by none of them.
-    const bool roomForLoads = roomFor(bytes);
-    const bool alone = m_held.empty() && !roomForLoads;
+    const bool alone = m_held.empty() && !roomFor(bytes);
+    const bool roomForLoads = roomFor(bytes) && fitsBesideInFlight(0);
     int loads = 0;
     bool developing = false;
     for (std::size_t i = 0; roomForLoads && i < job->size() && loads < kLoadsAhead; ++i) {
         if (job->state(i) != ExportJob::PhotoState::Waiting) continue;
         ++loads;
         if (m_ahead && m_ahead->job == job && m_ahead->index == i) continue;
+        // A photo whose export would not fit beside the photos in flight loads at its own start.
+        if (!fitsBesideInFlight(m_host.exportBytes(job->photos()[i], job->settings()))) continue;
         if (!std::exchange(developing, true)) m_host.developAhead(job->photos()[i], job->settings());
         else m_host.ensureLoaded(job->photos()[i], false, {});
     }

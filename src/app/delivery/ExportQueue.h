@@ -185,6 +185,9 @@ private:
     // Whether work of `bytes` fits beside the renders under way: always when none is, never while
     // an earlier render waits for room.
     bool fitsBeside(std::size_t bytes) const;
+    // Whether work of `bytes` fits beside the photos in flight, loading or rendering (a heavy one's
+    // load, its analysis, weighs in too): the photo made ahead and the loads ahead start only then.
+    bool fitsBesideInFlight(std::size_t bytes) const;
     // A render ended: its memory is free for the renders that wait, in their order.
     void renderEnded(std::uint64_t render);
     void start(const std::shared_ptr<ExportJob>& job, std::size_t index);

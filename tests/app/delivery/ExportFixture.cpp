@@ -9,6 +9,7 @@ namespace velmora::test {
 
 void FakeExportHost::ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) {
     if (!urgent) {
+        fetchedAhead.push_back(photo);
         if (runsLoadedAhead && then && isLoaded(photo)) then();
         return;  // else a fetch ahead: not needed here
     }

@@ -108,6 +108,7 @@ public:
     std::vector<bool> awakeCalls;
     std::vector<ExportPhotoRef> letGo;           // photos no job waits for any more, in order
     std::vector<ExportPhotoRef> developedAhead;  // every development asked for, in order
+    std::vector<ExportPhotoRef> fetchedAhead;    // every load ahead of a photo's start, in order
     std::map<Uuid, long long> developments;      // made and not yet taken, with their long edge
     std::vector<std::string> handed;             // file names of the photos handed to a render, in order
     std::map<std::string, std::size_t> weights;  // the memory each file's export is estimated at

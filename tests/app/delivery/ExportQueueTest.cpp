@@ -429,18 +429,20 @@ TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) 
         const char* why;
         std::array<std::size_t, 4> weights;
         bool loadsAheadAtFirst;
+        int loadedAtItsStartOnly;  // a photo never loaded ahead, -1 for none
         // The photos handed to a render at the start, then after each of them in turn ended.
         std::vector<std::vector<int>> handed;
     } cases[] = {
-        {"light photos overlap as before", {100, 100, 100, 100}, true, {{0, 1, 2}, {0, 1, 2, 3}}},
-        {"unknown weights overlap as before", {0, 0, 0, 0}, true, {{0, 1, 2}, {0, 1, 2, 3}}},
-        {"a photo over the budget renders alone", {1500, 100, 100, 100}, false, {{0}, {0, 1, 2, 3}}},
+        {"light photos overlap as before", {100, 100, 100, 100}, true, -1, {{0, 1, 2}, {0, 1, 2, 3}}},
+        {"unknown weights overlap as before", {0, 0, 0, 0}, true, -1, {{0, 1, 2}, {0, 1, 2, 3}}},
+        {"a photo over the budget renders alone", {1500, 100, 100, 100}, false, -1, {{0}, {0, 1, 2, 3}}},
         {"a photo that does not fit beside the one before waits for it",
          {100, 950, 100, 100},
          true,
+         1,
          {{0}, {0, 1}, {0, 1, 2, 3}}},
-        {"nor is a heavy photo made ahead", {100, 100, 1500, 100}, true, {{0, 1}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}}},
-        {"a photo that just fits joins", {100, 900, 100, 100}, true, {{0, 1}, {0, 1, 2}, {0, 1, 2, 3}}},
+        {"nor is a heavy photo made ahead", {100, 100, 1500, 100}, true, 2, {{0, 1}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}}},
+        {"a photo that just fits joins", {100, 900, 100, 100}, true, -1, {{0, 1}, {0, 1, 2}, {0, 1, 2, 3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -484,6 +486,11 @@ TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) 
         EXPECT_THAT(job->states(), testing::Each(State::Done));
         EXPECT_LE(mostRunning, 2);
         EXPECT_THAT(startOrder, ElementsAre(0u, 1u, 2u, 3u));
+        if (c.loadedAtItsStartOnly >= 0) {
+            const ExportPhotoRef& heavy = set[std::size_t(c.loadedAtItsStartOnly)];
+            EXPECT_THAT(host.fetchedAhead, testing::Not(testing::Contains(heavy)));
+            EXPECT_THAT(host.developedAhead, testing::Not(testing::Contains(heavy)));
+        }
     }
 }
 
