@@ -136,6 +136,7 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
     }
     // Another photo goes first (an older job was resumed): the one ahead starts again in its turn.
     if (m_ahead) abandonAhead();
+    m_startedAs[{job.get(), index}] = ++m_starts;
     const ExportPhotoRef& photo = job->photos()[index];
     std::filesystem::path destination = destinationOf(job, index);
 
@@ -163,6 +164,7 @@ void ExportQueue::startAhead() {
         if (!next) continue;
         const std::size_t bytes = m_host.exportBytes(job->photos()[*next], job->settings());
         if (!fitsBeside(bytes) || !fitsBesideInFlight(bytes)) return;
+        m_startedAs[{job.get(), *next}] = ++m_starts;
         auto ahead = std::make_shared<Ahead>();
         ahead->job = job;
         ahead->index = *next;
@@ -217,6 +219,8 @@ void ExportQueue::abandonAhead() {
     const auto ahead = std::exchange(m_ahead, nullptr);
     ahead->abandoned = true;
     std::erase_if(m_deferred, [&](const Deferred& d) { return d.ahead == ahead; });
+    m_startedAs.erase({ahead->job.get(), ahead->index});
+    m_asked.erase({ahead->job.get(), ahead->index});
     ahead->stop->stop();
     ahead->start.set_value();
     m_claimed[{ahead->job.get(), ahead->index}] = ahead->destination;
@@ -235,9 +239,12 @@ void ExportQueue::aheadEnded(const std::shared_ptr<Ahead>& ahead, bool rendered,
 void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
                          std::chrono::steady_clock::time_point t0, std::shared_ptr<Ahead> ahead) {
     if (ahead) ahead->rendering = true;
+    m_asked.insert({job.get(), index});
     const std::size_t bytes = m_host.exportBytes(job->photos()[index], job->settings());
-    Deferred work{job, index, std::move(destination), t0, std::move(ahead)};
-    if (fitsBeside(bytes)) {
+    Deferred work{job, index, std::move(destination), t0, std::move(ahead), m_startedAs[{job.get(), index}]};
+    const bool first =
+        std::none_of(m_deferred.begin(), m_deferred.end(), [&](const Deferred& d) { return d.seq < work.seq; });
+    if (first && admits(work, bytes)) {
         dispatch(std::move(work), bytes);
         return;
     }
@@ -246,7 +253,22 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     if (!work.ahead && m_ahead && m_ahead->rendering &&
         std::none_of(m_deferred.begin(), m_deferred.end(), [&](const Deferred& d) { return d.ahead == m_ahead; }))
         abandonAhead();
-    m_deferred.push_back(std::move(work));
+    // In the order the photos started, so that a heavy photo's render goes before the later ones.
+    const auto at =
+        std::find_if(m_deferred.begin(), m_deferred.end(), [&](const Deferred& d) { return d.seq > work.seq; });
+    m_deferred.insert(at, std::move(work));
+}
+
+bool ExportQueue::admits(const Deferred& work, std::size_t bytes) const {
+    // A photo that started before it still loads (a heavy one's analysis), and they do not fit together.
+    if (!fitsBesideInFlight(0))
+        for (const auto& job : m_running)
+            for (const auto& [index, stop] : job->stops) {
+                const auto started = m_startedAs.find({job.get(), index});
+                if (started != m_startedAs.end() && started->second < work.seq && !m_asked.contains({job.get(), index}))
+                    return false;
+            }
+    return m_held.empty() || roomFor(bytes);
 }
 
 std::size_t ExportQueue::heldBytes() const {
@@ -270,15 +292,22 @@ bool ExportQueue::fitsBesideInFlight(std::size_t bytes) const {
 }
 
 bool ExportQueue::fitsBeside(std::size_t bytes) const {
-    return m_held.empty() || (m_deferred.empty() && roomFor(bytes));
+    return m_deferred.empty() && (m_held.empty() || roomFor(bytes));
 }
 
 void ExportQueue::renderEnded(std::uint64_t render) {
     std::erase_if(m_held, [&](const Held& held) { return held.render == render; });
+    // A heavy photo in flight is not joined by the next light ones: the frames the light ones left
+    // spare would only sit beside its analysis and render.
+    if (!fitsBesideInFlight(0))
+        m_queue.async([] {
+            spares::clear();
+            giveBackFreeMemory();
+        });
     while (!m_deferred.empty()) {
         Deferred& next = m_deferred.front();
         const std::size_t bytes = m_host.exportBytes(next.job->photos()[next.index], next.job->settings());
-        if (!m_held.empty() && !roomFor(bytes)) return;
+        if (!admits(next, bytes)) return;
         Deferred work = std::move(next);
         m_deferred.erase(m_deferred.begin());
         dispatch(std::move(work), bytes);
@@ -286,7 +315,7 @@ void ExportQueue::renderEnded(std::uint64_t render) {
 }
 
 void ExportQueue::dispatch(Deferred work, std::size_t bytes) {
-    const auto& [job, index, destination, t0, ahead] = work;
+    const auto& [job, index, destination, t0, ahead, seq] = work;
     const bool seen = !ahead || ahead->adopted;
     // The next photos decode and are analysed while this one renders. The first of them starts
     // next, when a photo in flight ends: it is developed at the job's size now too, so its turn
@@ -337,6 +366,11 @@ void ExportQueue::dispatch(Deferred work, std::size_t bytes) {
             giveBackFreeMemory();
         }
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
+        // And what it left free goes before the light photos after it make their own frames.
+        if (alone) {
+            spares::clear();
+            giveBackFreeMemory();
+        }
         // What the renders left free in the heaps would otherwise stay resident, growing with the
         // batch; given back after every photo, the next photo would fault in the same pages anew.
         if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) {
@@ -362,6 +396,8 @@ void ExportQueue::complete(const std::shared_ptr<ExportJob>& job, std::size_t in
     job->setStep(index, std::nullopt);
     const auto stop = job->stops[index];
     job->stops.erase(index);
+    m_startedAs.erase({job.get(), index});
+    m_asked.erase({job.get(), index});
     const State outcome = rendered ? State::Done : stop && stop->isStopped() ? State::Skipped : State::Failed;
 
     const auto now = std::chrono::steady_clock::now();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -171,6 +172,7 @@ private:
         std::filesystem::path destination;
         std::chrono::steady_clock::time_point t0;
         std::shared_ptr<Ahead> ahead;
+        std::uint64_t seq = 0;  // when the photo started
     };
     // A render under way and the memory it was estimated to hold.
     struct Held {
@@ -185,6 +187,9 @@ private:
     // Whether work of `bytes` fits beside the renders under way: always when none is, never while
     // an earlier render waits for room.
     bool fitsBeside(std::size_t bytes) const;
+    // Whether a render that waits may start: nothing that started before it still loads beside
+    // it past the budget, and its memory fits beside the renders under way (always when none is).
+    bool admits(const Deferred& work, std::size_t bytes) const;
     // Whether work of `bytes` fits beside the photos in flight, loading or rendering (a heavy one's
     // load, its analysis, weighs in too): the photo made ahead and the loads ahead start only then.
     bool fitsBesideInFlight(std::size_t bytes) const;
@@ -230,7 +235,11 @@ private:
     std::shared_ptr<Ahead> m_ahead;
     std::vector<Held> m_held;          // renders handed to the render queue and not yet ended
     std::uint64_t m_renders = 0;       // renders handed over so far, naming the held ones
-    std::vector<Deferred> m_deferred;  // in the order they were ready to render
+    std::vector<Deferred> m_deferred;  // in the order their photos started
+    // When each photo in flight or made ahead started, and which of them asked for their render.
+    std::map<std::pair<const ExportJob*, std::size_t>, std::uint64_t> m_startedAs;
+    std::set<std::pair<const ExportJob*, std::size_t>> m_asked;
+    std::uint64_t m_starts = 0;
     // Files claimed by runs ahead that were given up, for the photo's next start.
     std::map<std::pair<const ExportJob*, std::size_t>, std::filesystem::path> m_claimed;
     int m_going = 0;

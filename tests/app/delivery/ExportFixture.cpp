@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace velmora::test {
 
 void FakeExportHost::ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) {
@@ -29,6 +31,18 @@ bool FakeExportHost::releaseLoad(bool fails) {
         fake(load.photo).analysis = std::make_shared<const PhotoAnalysis>();
         loaded.insert(load.photo->photoId());
     }
+    load.then();
+    return true;
+}
+
+bool FakeExportHost::releaseLoadOf(const ExportPhotoRef& photo) {
+    const auto found =
+        std::find_if(pending.begin(), pending.end(), [&](const PendingLoad& load) { return load.photo == photo; });
+    if (found == pending.end()) return false;
+    PendingLoad load = std::move(*found);
+    pending.erase(found);
+    fake(load.photo).analysis = std::make_shared<const PhotoAnalysis>();
+    loaded.insert(load.photo->photoId());
     load.then();
     return true;
 }

@@ -82,6 +82,8 @@ public:
 
     // Finishes the oldest waiting urgent load (with an analysis unless `fails`); false when none.
     bool releaseLoad(bool fails = false);
+    // Finishes the waiting urgent load of `photo`, with an analysis; false when none waits.
+    bool releaseLoadOf(const ExportPhotoRef& photo);
 
     std::filesystem::path folder;
     std::map<Uuid, std::filesystem::path> folders;

@@ -494,6 +494,47 @@ TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) 
     }
 }
 
+// A heavy photo's load (its analysis) is not joined by the render of a photo that started after it
+// and loaded first: that one renders once the heavy photo's render ended, or beside it when they fit.
+TEST_F(ExportQueueTest, ALaterPhotoWaitsForAHeavyPhotosLoadAndRender) {
+    const struct {
+        const char* why;
+        std::size_t heavy;
+        std::vector<std::vector<int>> handed;  // after the light load, the heavy load, the heavy render
+    } cases[] = {
+        {"past the budget together", 1500, {{}, {0}, {0, 1}}},
+        {"within the budget together", 800, {{1}, {1, 0}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host = FakeExportHost{};
+        host.folder = folder / "Xuat";
+        host.budget = 1000;
+        const auto set = photos(3);
+        host.weights = {{"IMG_0.JPG", c.heavy}, {"IMG_1.JPG", 100}, {"IMG_2.JPG", 100}};
+        const auto names = [&](const std::vector<int>& indices) {
+            std::vector<std::string> made;
+            for (const int i : indices) made.push_back(set[std::size_t(i)]->sourceFile().filename().string());
+            return made;
+        };
+        HeldRenders held;
+        ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+        const auto job = queue.exportPhotos(set, {});
+        ASSERT_TRUE(host.releaseLoadOf(set[1]));
+        EXPECT_EQ(host.handed, names(c.handed[0])) << "after the light photo's load";
+        ASSERT_TRUE(host.releaseLoadOf(set[0]));
+        EXPECT_EQ(host.handed, names(c.handed[1])) << "after the heavy photo's load";
+        held.letGo("IMG_0.JPG");
+        ASSERT_TRUE(test::waitFor([&] { return job->state(0) == State::Done; }, 20000));
+        EXPECT_EQ(host.handed, names(c.handed[2])) << "after the heavy photo's render";
+        held.letGo("IMG_1.JPG");
+        held.letGo("IMG_2.JPG");
+        ASSERT_TRUE(test::waitFor([&] { return host.releaseLoad() || job->isOver(); }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_THAT(job->states(), testing::Each(State::Done));
+    }
+}
+
 // A photo in flight that waits for room stops at once when stopped, without a render; cancelling
 // skips the photos still waiting and lets the one in flight render once there is room.
 TEST_F(ExportQueueTest, APhotoWaitingForRoomStopsAtOnceAndACancelLetsItRenderAfter) {

@@ -168,8 +168,13 @@ public:
         if (const double longSide = std::max(width, height); settings.longEdge > 0 && longSide > settings.longEdge)
             pixels *= std::pow(double(settings.longEdge) / longSide, 2);
         const auto& analysis = photo->exportAnalysis ? photo->exportAnalysis : photo->analysis;
-        if (!analysis) return ExportWork::renderBytes(pixels, 0, false);
-        return ExportWork::renderBytes(pixels, analysis->faces.size(), retouchesFaces(*analysis, photo->settings()));
+        if (analysis)
+            return ExportWork::renderBytes(pixels, analysis->faces.size(),
+                                           retouchesFaces(*analysis, photo->settings()));
+        // Unloaded since: the faces its last analysis found, retouched as retouchesFaces decides.
+        const std::size_t faces = photo->facesFound.value_or(0);
+        return ExportWork::renderBytes(pixels, faces,
+                                       faces > 0 && photo->settings().beauty != EditSettings::neutral().beauty);
     }
     std::size_t exportBudget() override {
         static const std::size_t bytes = ExportWork::budgetFor(machineMemory().value_or(0));
