@@ -144,6 +144,7 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
     job->startedAt[index] = Date::now();
     // Made now rather than at the render, so a stop asked for while the photo loads is kept.
     job->stops[index] = std::make_shared<ExportStop>();
+    handBackSparesBesideHeavy();
     job->setState(index, ExportJob::PhotoState::Running);
     m_host.uploadRunChanged(*job);
     job->folders.insert(destination.parent_path());
@@ -291,19 +292,23 @@ bool ExportQueue::fitsBesideInFlight(std::size_t bytes) const {
     return sum <= budget && bytes <= budget - sum;
 }
 
+void ExportQueue::handBackSparesBesideHeavy() {
+    // A heavy photo in flight is not joined by the next light ones: the frames the light ones left
+    // spare would only sit beside its analysis and render. On the render queue, never the GUI thread.
+    if (!fitsBesideInFlight(0))
+        m_queue.async([] {
+            spares::clear();
+            giveBackFreeMemory();
+        });
+}
+
 bool ExportQueue::fitsBeside(std::size_t bytes) const {
     return m_deferred.empty() && (m_held.empty() || roomFor(bytes));
 }
 
 void ExportQueue::renderEnded(std::uint64_t render) {
     std::erase_if(m_held, [&](const Held& held) { return held.render == render; });
-    // A heavy photo in flight is not joined by the next light ones: the frames the light ones left
-    // spare would only sit beside its analysis and render.
-    if (!fitsBesideInFlight(0))
-        m_queue.async([] {
-            spares::clear();
-            giveBackFreeMemory();
-        });
+    handBackSparesBesideHeavy();
     while (!m_deferred.empty()) {
         Deferred& next = m_deferred.front();
         const std::size_t bytes = m_host.exportBytes(next.job->photos()[next.index], next.job->settings());

@@ -193,6 +193,8 @@ private:
     // Whether work of `bytes` fits beside the photos in flight, loading or rendering (a heavy one's
     // load, its analysis, weighs in too): the photo made ahead and the loads ahead start only then.
     bool fitsBesideInFlight(std::size_t bytes) const;
+    // While a photo in flight takes the budget, the spare blocks and free pages go back.
+    void handBackSparesBesideHeavy();
     // A render ended: its memory is free for the renders that wait, in their order.
     void renderEnded(std::uint64_t render);
     void start(const std::shared_ptr<ExportJob>& job, std::size_t index);
