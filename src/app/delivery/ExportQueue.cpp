@@ -136,6 +136,7 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
     }
     // Another photo goes first (an older job was resumed): the one ahead starts again in its turn.
     if (m_ahead) abandonAhead();
+    m_startedAs[{job.get(), index}] = ++m_starts;
     const ExportPhotoRef& photo = job->photos()[index];
     std::filesystem::path destination = destinationOf(job, index);
 
@@ -143,6 +144,7 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
     job->startedAt[index] = Date::now();
     // Made now rather than at the render, so a stop asked for while the photo loads is kept.
     job->stops[index] = std::make_shared<ExportStop>();
+    handBackSparesBesideHeavy();
     job->setState(index, ExportJob::PhotoState::Running);
     m_host.uploadRunChanged(*job);
     job->folders.insert(destination.parent_path());
@@ -161,6 +163,9 @@ void ExportQueue::startAhead() {
         if (job->paused()) continue;
         const auto next = job->nextWaiting();
         if (!next) continue;
+        const std::size_t bytes = m_host.exportBytes(job->photos()[*next], job->settings());
+        if (!fitsBeside(bytes) || !fitsBesideInFlight(bytes)) return;
+        m_startedAs[{job.get(), *next}] = ++m_starts;
         auto ahead = std::make_shared<Ahead>();
         ahead->job = job;
         ahead->index = *next;
@@ -214,6 +219,9 @@ void ExportQueue::adopt(std::shared_ptr<Ahead> ahead) {
 void ExportQueue::abandonAhead() {
     const auto ahead = std::exchange(m_ahead, nullptr);
     ahead->abandoned = true;
+    std::erase_if(m_deferred, [&](const Deferred& d) { return d.ahead == ahead; });
+    m_startedAs.erase({ahead->job.get(), ahead->index});
+    m_asked.erase({ahead->job.get(), ahead->index});
     ahead->stop->stop();
     ahead->start.set_value();
     m_claimed[{ahead->job.get(), ahead->index}] = ahead->destination;
@@ -231,18 +239,104 @@ void ExportQueue::aheadEnded(const std::shared_ptr<Ahead>& ahead, bool rendered,
 
 void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
                          std::chrono::steady_clock::time_point t0, std::shared_ptr<Ahead> ahead) {
-    const bool seen = !ahead || ahead->adopted;
     if (ahead) ahead->rendering = true;
+    m_asked.insert({job.get(), index});
+    const std::size_t bytes = m_host.exportBytes(job->photos()[index], job->settings());
+    Deferred work{job, index, std::move(destination), t0, std::move(ahead), m_startedAs[{job.get(), index}]};
+    const bool first =
+        std::none_of(m_deferred.begin(), m_deferred.end(), [&](const Deferred& d) { return d.seq < work.seq; });
+    if (first && admits(work, bytes)) {
+        dispatch(std::move(work), bytes);
+        return;
+    }
+    // The photo made ahead writes only once a photo in flight ended: while one of those waits for
+    // room, it would hold its memory for nothing, or wait for the very photo that waits for it.
+    if (!work.ahead && m_ahead && m_ahead->rendering &&
+        std::none_of(m_deferred.begin(), m_deferred.end(), [&](const Deferred& d) { return d.ahead == m_ahead; }))
+        abandonAhead();
+    // In the order the photos started, so that a heavy photo's render goes before the later ones.
+    const auto at =
+        std::find_if(m_deferred.begin(), m_deferred.end(), [&](const Deferred& d) { return d.seq > work.seq; });
+    m_deferred.insert(at, std::move(work));
+}
+
+bool ExportQueue::admits(const Deferred& work, std::size_t bytes) const {
+    // A photo that started before it still loads (a heavy one's analysis), and they do not fit together.
+    if (!fitsBesideInFlight(0))
+        for (const auto& job : m_running)
+            for (const auto& [index, stop] : job->stops) {
+                const auto started = m_startedAs.find({job.get(), index});
+                if (started != m_startedAs.end() && started->second < work.seq && !m_asked.contains({job.get(), index}))
+                    return false;
+            }
+    return m_held.empty() || roomFor(bytes);
+}
+
+std::size_t ExportQueue::heldBytes() const {
+    std::size_t sum = 0;
+    for (const Held& held : m_held) sum += held.bytes;
+    return sum;
+}
+
+bool ExportQueue::roomFor(std::size_t bytes) const {
+    const std::size_t budget = m_host.exportBudget();
+    const std::size_t held = heldBytes();
+    return held <= budget && bytes <= budget - held;
+}
+
+bool ExportQueue::fitsBesideInFlight(std::size_t bytes) const {
+    std::size_t sum = 0;
+    for (const auto& job : m_running)
+        for (const auto& [index, stop] : job->stops) sum += m_host.exportBytes(job->photos()[index], job->settings());
+    const std::size_t budget = m_host.exportBudget();
+    return sum <= budget && bytes <= budget - sum;
+}
+
+void ExportQueue::handBackSparesBesideHeavy() {
+    // A heavy photo in flight is not joined by the next light ones: the frames the light ones left
+    // spare would only sit beside its analysis and render. On the render queue, never the GUI thread.
+    if (!fitsBesideInFlight(0))
+        m_queue.async([] {
+            spares::clear();
+            giveBackFreeMemory();
+        });
+}
+
+bool ExportQueue::fitsBeside(std::size_t bytes) const {
+    return m_deferred.empty() && (m_held.empty() || roomFor(bytes));
+}
+
+void ExportQueue::renderEnded(std::uint64_t render) {
+    std::erase_if(m_held, [&](const Held& held) { return held.render == render; });
+    handBackSparesBesideHeavy();
+    while (!m_deferred.empty()) {
+        Deferred& next = m_deferred.front();
+        const std::size_t bytes = m_host.exportBytes(next.job->photos()[next.index], next.job->settings());
+        if (!admits(next, bytes)) return;
+        Deferred work = std::move(next);
+        m_deferred.erase(m_deferred.begin());
+        dispatch(std::move(work), bytes);
+    }
+}
+
+void ExportQueue::dispatch(Deferred work, std::size_t bytes) {
+    const auto& [job, index, destination, t0, ahead, seq] = work;
+    const bool seen = !ahead || ahead->adopted;
     // The next photos decode and are analysed while this one renders. The first of them starts
     // next, when a photo in flight ends: it is developed at the job's size now too, so its turn
     // starts at its pixels (one development ahead, not one for every photo loaded ahead). The
-    // photo made ahead is one of those loaded ahead, and develops as it renders.
+    // photo made ahead is one of those loaded ahead, and develops as it renders. A render that
+    // takes the whole budget is joined by none of them.
+    const bool alone = m_held.empty() && !roomFor(bytes);
+    const bool roomForLoads = roomFor(bytes) && fitsBesideInFlight(0);
     int loads = 0;
     bool developing = false;
-    for (std::size_t i = 0; i < job->size() && loads < kLoadsAhead; ++i) {
+    for (std::size_t i = 0; roomForLoads && i < job->size() && loads < kLoadsAhead; ++i) {
         if (job->state(i) != ExportJob::PhotoState::Waiting) continue;
         ++loads;
         if (m_ahead && m_ahead->job == job && m_ahead->index == i) continue;
+        // A photo whose export would not fit beside the photos in flight loads at its own start.
+        if (!fitsBesideInFlight(m_host.exportBytes(job->photos()[i], job->settings()))) continue;
         if (!std::exchange(developing, true)) m_host.developAhead(job->photos()[i], job->settings());
         else m_host.ensureLoaded(job->photos()[i], false, {});
     }
@@ -266,9 +360,22 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     if (!request.decoded) request.unpacked = m_host.takeUnpacked(photo);
     request.pixelTurn = m_pixelTurn;
     const bool analysed = analysis != nullptr;  // a failed load leaves none: nothing to render
+    const std::uint64_t id = ++m_renders;
+    m_held.push_back({id, bytes});
 
-    m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1, ahead] {
+    m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1, ahead, id, alone] {
+        // A render that takes the whole budget works in frames of its own sizes: the spare blocks
+        // the photos before it left, and the heaps' free pages, would only sit beside them.
+        if (alone) {
+            spares::clear();
+            giveBackFreeMemory();
+        }
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
+        // And what it left free goes before the light photos after it make their own frames.
+        if (alone) {
+            spares::clear();
+            giveBackFreeMemory();
+        }
         // What the renders left free in the heaps would otherwise stay resident, growing with the
         // batch; given back after every photo, the next photo would fault in the same pages anew.
         if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) {
@@ -277,7 +384,8 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
         }
         QMetaObject::invokeMethod(
             this,
-            [this, job, index, rendered, destination = request.destination, t0, t1, ahead] {
+            [this, job, index, rendered, destination = request.destination, t0, t1, ahead, id] {
+                renderEnded(id);
                 if (ahead) aheadEnded(ahead, rendered, t1);
                 else complete(job, index, rendered, destination, t0, t1);
             },
@@ -293,6 +401,8 @@ void ExportQueue::complete(const std::shared_ptr<ExportJob>& job, std::size_t in
     job->setStep(index, std::nullopt);
     const auto stop = job->stops[index];
     job->stops.erase(index);
+    m_startedAs.erase({job.get(), index});
+    m_asked.erase({job.get(), index});
     const State outcome = rendered ? State::Done : stop && stop->isStopped() ? State::Skipped : State::Failed;
 
     const auto now = std::chrono::steady_clock::now();
@@ -326,6 +436,14 @@ void ExportQueue::stop(ExportJob& job, std::size_t index) {
     if (job.state(index) == ExportJob::PhotoState::Running) {
         if (const auto found = job.stops.find(index); found != job.stops.end()) found->second->stop();
         job.setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dừng…")));
+        // One waiting for room ends now, as a render does that finds itself stopped.
+        const auto deferred = std::find_if(m_deferred.begin(), m_deferred.end(),
+                                           [&](const Deferred& d) { return d.job.get() == &job && d.index == index; });
+        if (deferred != m_deferred.end()) {
+            Deferred work = std::move(*deferred);
+            m_deferred.erase(deferred);
+            dispatch(std::move(work), 0);
+        }
     } else if (job.state(index) == ExportJob::PhotoState::Waiting) {
         if (m_ahead && m_ahead->job.get() == &job && m_ahead->index == index) abandonAhead();
         job.setState(index, ExportJob::PhotoState::Skipped);

@@ -12,12 +12,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +71,17 @@ public:
         // No unfinished job waits for the photo any more (each of its exports was written, failed or
         // skipped): what its loads made for exports goes, so a batch keeps no photo's products.
         virtual void exportsEnded(const ExportPhotoRef& photo) { (void)photo; }
+        // The memory the photo's export at `settings` holds at its high, estimated from what the
+        // photo knows before its render (its size, faces and edits); 0 when it weighs nothing here.
+        virtual std::size_t exportBytes(const ExportPhotoRef& photo, const ExportSettings& settings) {
+            (void)photo;
+            (void)settings;
+            return 0;
+        }
+        // What the renders under way and the work beside them (the photo made ahead, loads and
+        // developments ahead) may hold together: a render that would take them past it waits for
+        // the renders before it, and nothing is loaded ahead beside it. One render always runs.
+        virtual std::size_t exportBudget() { return std::numeric_limits<std::size_t>::max(); }
         // The early hand-off of one written file to the cloud album; true when it was queued.
         virtual bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
         // The end of a job: delivery, live albums and re-upload runs, in that order.
@@ -151,7 +165,38 @@ private:
         std::chrono::steady_clock::time_point t0;
     };
 
+    // A render that waits for room beside the renders under way (see Host::exportBudget).
+    struct Deferred {
+        std::shared_ptr<ExportJob> job;
+        std::size_t index = 0;
+        std::filesystem::path destination;
+        std::chrono::steady_clock::time_point t0;
+        std::shared_ptr<Ahead> ahead;
+        std::uint64_t seq = 0;  // when the photo started
+    };
+    // A render under way and the memory it was estimated to hold.
+    struct Held {
+        std::uint64_t render = 0;
+        std::size_t bytes = 0;
+    };
+
     int inFlight() const;
+    std::size_t heldBytes() const;
+    // Whether `bytes` more stay within the budget beside the renders under way.
+    bool roomFor(std::size_t bytes) const;
+    // Whether work of `bytes` fits beside the renders under way: always when none is, never while
+    // an earlier render waits for room.
+    bool fitsBeside(std::size_t bytes) const;
+    // Whether a render that waits may start: nothing that started before it still loads beside
+    // it past the budget, and its memory fits beside the renders under way (always when none is).
+    bool admits(const Deferred& work, std::size_t bytes) const;
+    // Whether work of `bytes` fits beside the photos in flight, loading or rendering (a heavy one's
+    // load, its analysis, weighs in too): the photo made ahead and the loads ahead start only then.
+    bool fitsBesideInFlight(std::size_t bytes) const;
+    // While a photo in flight takes the budget, the spare blocks and free pages go back.
+    void handBackSparesBesideHeavy();
+    // A render ended: its memory is free for the renders that wait, in their order.
+    void renderEnded(std::uint64_t render);
     void start(const std::shared_ptr<ExportJob>& job, std::size_t index);
     // Starts the photo that would start next ahead of its turn, when there is one.
     void startAhead();
@@ -163,6 +208,7 @@ private:
     std::filesystem::path destinationOf(const std::shared_ptr<ExportJob>& job, std::size_t index);
     void render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
                 std::chrono::steady_clock::time_point t0, std::shared_ptr<Ahead> ahead = nullptr);
+    void dispatch(Deferred work, std::size_t bytes);
     void complete(const std::shared_ptr<ExportJob>& job, std::size_t index, bool rendered,
                   const std::filesystem::path& destination, std::chrono::steady_clock::time_point t0,
                   std::chrono::steady_clock::time_point t1);
@@ -189,6 +235,13 @@ private:
     // Per photo, its places waiting or in flight over the scheduled jobs.
     std::unordered_map<const ExportablePhoto*, int> m_places;
     std::shared_ptr<Ahead> m_ahead;
+    std::vector<Held> m_held;          // renders handed to the render queue and not yet ended
+    std::uint64_t m_renders = 0;       // renders handed over so far, naming the held ones
+    std::vector<Deferred> m_deferred;  // in the order their photos started
+    // When each photo in flight or made ahead started, and which of them asked for their render.
+    std::map<std::pair<const ExportJob*, std::size_t>, std::uint64_t> m_startedAs;
+    std::set<std::pair<const ExportJob*, std::size_t>> m_asked;
+    std::uint64_t m_starts = 0;
     // Files claimed by runs ahead that were given up, for the photo's next start.
     std::map<std::pair<const ExportJob*, std::size_t>, std::filesystem::path> m_claimed;
     int m_going = 0;

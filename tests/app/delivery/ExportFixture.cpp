@@ -5,10 +5,13 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace velmora::test {
 
 void FakeExportHost::ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) {
     if (!urgent) {
+        fetchedAhead.push_back(photo);
         if (runsLoadedAhead && then && isLoaded(photo)) then();
         return;  // else a fetch ahead: not needed here
     }
@@ -32,7 +35,20 @@ bool FakeExportHost::releaseLoad(bool fails) {
     return true;
 }
 
+bool FakeExportHost::releaseLoadOf(const ExportPhotoRef& photo) {
+    const auto found =
+        std::find_if(pending.begin(), pending.end(), [&](const PendingLoad& load) { return load.photo == photo; });
+    if (found == pending.end()) return false;
+    PendingLoad load = std::move(*found);
+    pending.erase(found);
+    fake(load.photo).analysis = std::make_shared<const PhotoAnalysis>();
+    loaded.insert(load.photo->photoId());
+    load.then();
+    return true;
+}
+
 std::optional<Image> FakeExportHost::takeDeveloped(const ExportPhotoRef& photo, const ExportSettings& settings) {
+    handed.push_back(photo->sourceFile().filename().string());
     const auto found = developments.find(photo->photoId());
     if (found == developments.end() || found->second != settings.longEdge) return std::nullopt;
     developments.erase(found);

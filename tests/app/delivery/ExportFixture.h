@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -73,9 +74,16 @@ public:
         developments[photo->photoId()] = settings.longEdge;
     }
     std::optional<Image> takeDeveloped(const ExportPhotoRef& photo, const ExportSettings& settings) override;
+    std::size_t exportBytes(const ExportPhotoRef& photo, const ExportSettings&) override {
+        const auto found = weights.find(photo->sourceFile().filename().string());
+        return found == weights.end() ? 0 : found->second;
+    }
+    std::size_t exportBudget() override { return budget; }
 
     // Finishes the oldest waiting urgent load (with an analysis unless `fails`); false when none.
     bool releaseLoad(bool fails = false);
+    // Finishes the waiting urgent load of `photo`, with an analysis; false when none waits.
+    bool releaseLoadOf(const ExportPhotoRef& photo);
 
     std::filesystem::path folder;
     std::map<Uuid, std::filesystem::path> folders;
@@ -102,7 +110,11 @@ public:
     std::vector<bool> awakeCalls;
     std::vector<ExportPhotoRef> letGo;           // photos no job waits for any more, in order
     std::vector<ExportPhotoRef> developedAhead;  // every development asked for, in order
+    std::vector<ExportPhotoRef> fetchedAhead;    // every load ahead of a photo's start, in order
     std::map<Uuid, long long> developments;      // made and not yet taken, with their long edge
+    std::vector<std::string> handed;             // file names of the photos handed to a render, in order
+    std::map<std::string, std::size_t> weights;  // the memory each file's export is estimated at
+    std::size_t budget = std::numeric_limits<std::size_t>::max();
 };
 
 class ExportFixture : public testing::Test {

@@ -373,6 +373,211 @@ TEST_F(ExportQueueTest, APhotoMadeAheadThatIsStoppedCancelledOrPausedWritesNothi
     }
 }
 
+// A renderer whose every render holds until the test lets it go, then writes its file once the
+// photo started, as the exporter does.
+class HeldRenders {
+public:
+    Exporter::ExportResult<std::filesystem::path> operator()(const Exporter::Request& request) {
+        const std::string name = request.source.filename().string();
+        {
+            std::lock_guard lock(m_lock);
+            m_rendered.push_back(name);
+        }
+        release(name).wait();
+        if (request.startAfter.valid()) request.startAfter.wait();
+        if (request.stop->isStopped())
+            return tl::unexpected(Exporter::ExportError{Exporter::ExportError::Kind::Stopped, request.destination});
+        return request.destination;
+    }
+    // Lets the photo's render go on; once, however often asked.
+    void letGo(const std::string& name) {
+        auto& made = promise(name);
+        std::lock_guard lock(m_lock);
+        if (m_let.insert(name).second) made.set_value();
+    }
+    std::vector<std::string> rendered() {
+        std::lock_guard lock(m_lock);
+        return m_rendered;
+    }
+
+private:
+    std::promise<void>& promise(const std::string& name) {
+        std::lock_guard lock(m_lock);
+        auto& made = m_releases[name];
+        if (!m_released.contains(name)) m_released[name] = made.get_future().share();
+        return made;
+    }
+    std::shared_future<void> release(const std::string& name) {
+        promise(name);
+        std::lock_guard lock(m_lock);
+        return m_released[name];
+    }
+    std::mutex m_lock;
+    std::map<std::string, std::promise<void>> m_releases;
+    std::map<std::string, std::shared_future<void>> m_released;
+    std::vector<std::string> m_rendered;
+    std::set<std::string> m_let;
+};
+
+// Renders and loads ahead join the renders under way only within the memory budget: light photos
+// overlap as before (two in flight and the one made ahead), a photo over the budget renders alone,
+// and a photo that does not fit beside the one before it waits for it. Photos still start and end
+// in order, never more than two seen in flight.
+TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) {
+    host.runsLoadedAhead = true;
+    const struct {
+        const char* why;
+        std::array<std::size_t, 4> weights;
+        bool loadsAheadAtFirst;
+        int loadedAtItsStartOnly;  // a photo never loaded ahead, -1 for none
+        // The photos handed to a render at the start, then after each of them in turn ended.
+        std::vector<std::vector<int>> handed;
+    } cases[] = {
+        {"light photos overlap as before", {100, 100, 100, 100}, true, -1, {{0, 1, 2}, {0, 1, 2, 3}}},
+        {"unknown weights overlap as before", {0, 0, 0, 0}, true, -1, {{0, 1, 2}, {0, 1, 2, 3}}},
+        {"a photo over the budget renders alone", {1500, 100, 100, 100}, false, -1, {{0}, {0, 1, 2, 3}}},
+        {"a photo that does not fit beside the one before waits for it",
+         {100, 950, 100, 100},
+         true,
+         1,
+         {{0}, {0, 1}, {0, 1, 2, 3}}},
+        {"nor is a heavy photo made ahead", {100, 100, 1500, 100}, true, 2, {{0, 1}, {0, 1}, {0, 1, 2}, {0, 1, 2, 3}}},
+        {"a photo that just fits joins", {100, 900, 100, 100}, true, -1, {{0, 1}, {0, 1, 2}, {0, 1, 2, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host = FakeExportHost{};
+        host.folder = folder / "Xuat";
+        host.runsLoadedAhead = true;
+        host.budget = 1000;
+        const auto set = loadedPhotos(4);
+        for (std::size_t i = 0; i < set.size(); ++i)
+            host.weights[set[i]->sourceFile().filename().string()] = c.weights[i];
+        const auto names = [&](const std::vector<int>& indices) {
+            std::vector<std::string> made;
+            for (const int i : indices) made.push_back(set[std::size_t(i)]->sourceFile().filename().string());
+            return made;
+        };
+        HeldRenders held;
+        ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+        const auto job = queue.exportPhotos(set, {});
+        int mostRunning = 0;
+        std::vector<std::size_t> startOrder;
+        QObject::connect(job.get(), &ExportJob::changed, [&] {
+            int running = 0;
+            for (std::size_t i = 0; i < job->size(); ++i) {
+                running += job->state(i) == State::Running;
+                if (job->state(i) != State::Waiting &&
+                    std::find(startOrder.begin(), startOrder.end(), i) == startOrder.end())
+                    startOrder.push_back(i);
+            }
+            mostRunning = std::max(mostRunning, running);
+        });
+        EXPECT_EQ(!host.developedAhead.empty(), c.loadsAheadAtFirst);
+        EXPECT_EQ(host.handed, names(c.handed[0]));
+        for (std::size_t step = 1; step < c.handed.size(); ++step) {
+            const std::size_t ended = step - 1;
+            held.letGo(names({int(ended)})[0]);
+            ASSERT_TRUE(test::waitFor([&] { return job->state(ended) == State::Done; }, 20000));
+            EXPECT_EQ(host.handed, names(c.handed[step])) << "after photo " << ended << " ended";
+        }
+        for (const auto& photo : set) held.letGo(photo->sourceFile().filename().string());
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_THAT(job->states(), testing::Each(State::Done));
+        EXPECT_LE(mostRunning, 2);
+        EXPECT_THAT(startOrder, ElementsAre(0u, 1u, 2u, 3u));
+        if (c.loadedAtItsStartOnly >= 0) {
+            const ExportPhotoRef& heavy = set[std::size_t(c.loadedAtItsStartOnly)];
+            EXPECT_THAT(host.fetchedAhead, testing::Not(testing::Contains(heavy)));
+            EXPECT_THAT(host.developedAhead, testing::Not(testing::Contains(heavy)));
+        }
+    }
+}
+
+// A heavy photo's load (its analysis) is not joined by the render of a photo that started after it
+// and loaded first: that one renders once the heavy photo's render ended, or beside it when they fit.
+TEST_F(ExportQueueTest, ALaterPhotoWaitsForAHeavyPhotosLoadAndRender) {
+    const struct {
+        const char* why;
+        std::size_t heavy;
+        std::vector<std::vector<int>> handed;  // after the light load, the heavy load, the heavy render
+    } cases[] = {
+        {"past the budget together", 1500, {{}, {0}, {0, 1}}},
+        {"within the budget together", 800, {{1}, {1, 0}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host = FakeExportHost{};
+        host.folder = folder / "Xuat";
+        host.budget = 1000;
+        const auto set = photos(3);
+        host.weights = {{"IMG_0.JPG", c.heavy}, {"IMG_1.JPG", 100}, {"IMG_2.JPG", 100}};
+        const auto names = [&](const std::vector<int>& indices) {
+            std::vector<std::string> made;
+            for (const int i : indices) made.push_back(set[std::size_t(i)]->sourceFile().filename().string());
+            return made;
+        };
+        HeldRenders held;
+        ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+        const auto job = queue.exportPhotos(set, {});
+        ASSERT_TRUE(host.releaseLoadOf(set[1]));
+        EXPECT_EQ(host.handed, names(c.handed[0])) << "after the light photo's load";
+        ASSERT_TRUE(host.releaseLoadOf(set[0]));
+        EXPECT_EQ(host.handed, names(c.handed[1])) << "after the heavy photo's load";
+        held.letGo("IMG_0.JPG");
+        ASSERT_TRUE(test::waitFor([&] { return job->state(0) == State::Done; }, 20000));
+        EXPECT_EQ(host.handed, names(c.handed[2])) << "after the heavy photo's render";
+        held.letGo("IMG_1.JPG");
+        held.letGo("IMG_2.JPG");
+        ASSERT_TRUE(test::waitFor([&] { return host.releaseLoad() || job->isOver(); }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_THAT(job->states(), testing::Each(State::Done));
+    }
+}
+
+// A photo in flight that waits for room stops at once when stopped, without a render; cancelling
+// skips the photos still waiting and lets the one in flight render once there is room.
+TEST_F(ExportQueueTest, APhotoWaitingForRoomStopsAtOnceAndACancelLetsItRenderAfter) {
+    const struct {
+        const char* why;
+        std::function<void(ExportQueue&, ExportJob&)> act;
+        std::vector<State> after;
+        std::vector<std::string> rendered;
+    } cases[] = {
+        {"stopped",
+         [](ExportQueue& queue, ExportJob& job) { queue.stop(job, 1); },
+         {State::Done, State::Skipped, State::Done, State::Done},
+         {"IMG_0.JPG", "IMG_2.JPG", "IMG_3.JPG"}},
+        {"cancelled",
+         [](ExportQueue& queue, ExportJob& job) { queue.cancel(job); },
+         {State::Done, State::Done, State::Skipped, State::Skipped},
+         {"IMG_0.JPG", "IMG_1.JPG"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host = FakeExportHost{};
+        host.folder = folder / "Xuat";
+        host.runsLoadedAhead = true;
+        host.budget = 1000;
+        host.weights = {{"IMG_0.JPG", 1500}, {"IMG_1.JPG", 100}, {"IMG_2.JPG", 100}, {"IMG_3.JPG", 100}};
+        const auto set = loadedPhotos(4);
+        HeldRenders held;
+        ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+        const auto job = queue.exportPhotos(set, {});
+        ASSERT_EQ(job->state(1), State::Running);
+        c.act(queue, *job);
+        if (c.after[1] == State::Skipped)
+            ASSERT_TRUE(test::waitFor([&] { return job->state(1) == State::Skipped; }, 20000))
+                << "it waited for the render before it";
+        for (const auto& photo : set) held.letGo(photo->sourceFile().filename().string());
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_EQ(job->states(), c.after);
+        auto rendered = held.rendered();
+        std::sort(rendered.begin(), rendered.end());
+        EXPECT_EQ(rendered, c.rendered);
+    }
+}
+
 TEST_F(ExportQueueTest, APhotoWhoseLoadFailedIsNotRendered) {
     const auto job = queue->exportPhotos(photos(1), {});
     host.releaseLoad(true);

@@ -13,12 +13,14 @@
 #include "library/PhotoLoading.h"
 
 #include "analysis/PhotoAnalyzer.h"
+#include "delivery/ExportWork.h"
 #include "library/Navigation.h"
 #include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
 #include "render/ExportAnalysis.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
+#include "util/ProcessMemory.h"
 #include "util/UserDefaults.h"
 
 #include <QPointer>
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -154,6 +157,28 @@ public:
         // A load still running ends unkept, unless another export asks for the photo first.
         if (m_loading.contains(photo->id)) m_unwanted.insert(photo->id);
         keepForLaterExports(photo);
+    }
+
+    // From what the photo knows before its render: its size when it was shown, scaled to the export's
+    // long edge, and the faces of its analysis (the export's own, else the editor's).
+    std::size_t exportBytes(const ExportPhotoRef& exported, const ExportSettings& settings) override {
+        const PhotoRef photo = libraryPhoto(exported);
+        const double width = photo->fullSize.width, height = photo->fullSize.height;
+        double pixels = width * height;
+        if (const double longSide = std::max(width, height); settings.longEdge > 0 && longSide > settings.longEdge)
+            pixels *= std::pow(double(settings.longEdge) / longSide, 2);
+        const auto& analysis = photo->exportAnalysis ? photo->exportAnalysis : photo->analysis;
+        if (analysis)
+            return ExportWork::renderBytes(pixels, analysis->faces.size(),
+                                           retouchesFaces(*analysis, photo->settings()));
+        // Unloaded since: the faces its last analysis found, retouched as retouchesFaces decides.
+        const std::size_t faces = photo->facesFound.value_or(0);
+        return ExportWork::renderBytes(pixels, faces,
+                                       faces > 0 && photo->settings().beauty != EditSettings::neutral().beauty);
+    }
+    std::size_t exportBudget() override {
+        static const std::size_t bytes = ExportWork::budgetFor(machineMemory().value_or(0));
+        return bytes;
     }
 
     void setAnalysisBudget(std::size_t bytes) {

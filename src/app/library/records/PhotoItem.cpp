@@ -118,6 +118,7 @@ const std::vector<Snapshot>& PhotoItem::snapshots() const {
 }
 
 void PhotoItem::unload() {
+    if (const auto& last = exportAnalysis ? exportAnalysis : analysis) facesFound = last->faces.size();
     analysis.reset();
     exportAnalysis.reset();
     proxy.reset();

@@ -79,6 +79,9 @@ public:
     std::vector<EditSettings> redoStack;
     Date lastUndoPush{-1e18};                       // the distant past
     std::shared_ptr<const PhotoAnalysis> analysis;  // of the loaded photo; none until analysed
+    // The faces its last analysis found, kept when the photo is unloaded: an export estimates its
+    // memory from it before the photo is analysed again.
+    std::optional<std::size_t> facesFound;
     // Of the development a single export of the photo reads; made by its first export, so an
     // export's pixels never depend on whether the photo was shown first.
     std::shared_ptr<const PhotoAnalysis> exportAnalysis;
