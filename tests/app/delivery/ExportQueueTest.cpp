@@ -419,6 +419,13 @@ private:
     std::set<std::string> m_let;
 };
 
+// The file names of the photos at `indices`, in that order.
+std::vector<std::string> fileNames(const std::vector<ExportPhotoRef>& set, const std::vector<int>& indices) {
+    std::vector<std::string> names;
+    for (const int i : indices) names.push_back(set[std::size_t(i)]->sourceFile().filename().string());
+    return names;
+}
+
 // Renders and loads ahead join the renders under way only within the memory budget: light photos
 // overlap as before (two in flight and the one made ahead), a photo over the budget renders alone,
 // and a photo that does not fit beside the one before it waits for it. Photos still start and end
@@ -453,11 +460,7 @@ TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) 
         const auto set = loadedPhotos(4);
         for (std::size_t i = 0; i < set.size(); ++i)
             host.weights[set[i]->sourceFile().filename().string()] = c.weights[i];
-        const auto names = [&](const std::vector<int>& indices) {
-            std::vector<std::string> made;
-            for (const int i : indices) made.push_back(set[std::size_t(i)]->sourceFile().filename().string());
-            return made;
-        };
+        const auto names = [&](const std::vector<int>& indices) { return fileNames(set, indices); };
         HeldRenders held;
         ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
         const auto job = queue.exportPhotos(set, {});
@@ -512,11 +515,7 @@ TEST_F(ExportQueueTest, ALaterPhotoWaitsForAHeavyPhotosLoadAndRender) {
         host.budget = 1000;
         const auto set = photos(3);
         host.weights = {{"IMG_0.JPG", c.heavy}, {"IMG_1.JPG", 100}, {"IMG_2.JPG", 100}};
-        const auto names = [&](const std::vector<int>& indices) {
-            std::vector<std::string> made;
-            for (const int i : indices) made.push_back(set[std::size_t(i)]->sourceFile().filename().string());
-            return made;
-        };
+        const auto names = [&](const std::vector<int>& indices) { return fileNames(set, indices); };
         HeldRenders held;
         ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
         const auto job = queue.exportPhotos(set, {});

@@ -228,6 +228,16 @@ TEST(EditRendererLoad, UnreadableFilesGiveNothing) {
         EXPECT_FALSE(EditRenderer::load(folder / name)) << name;
 }
 
+// The same rectangle and the same bits in every pixel.
+bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
+    if (!(a.rect() == b.rect())) return false;
+    for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
+        if (std::memcmp(a.view().row(y) + int(a.rect().x), b.view().row(y) + int(a.rect().x),
+                        sizeof(float4) * std::size_t(a.width())) != 0)
+            return false;
+    return true;
+}
+
 // An export reads its photo once: an ordinary 8-bit picture keeps its bytes and converts them as
 // they are read, to the very values the ordinary decode holds, read whole, as a tile off its
 // corner or through a colour chain. A turned picture, or one with a profile or 16-bit samples,
@@ -250,14 +260,6 @@ TEST(EditRendererLoad, ADecodeForOneRenderGivesTheOrdinaryDecodesPixels) {
         bool keptAsBytes;
     } cases[] = {
         {"plain.png", true}, {"plain.jpg", true}, {"turned.jpg", false}, {"adobe.jpg", false}, {"deep.png", false}};
-    const auto same = [](const PixelBuffer& a, const PixelBuffer& b) {
-        if (!(a.rect() == b.rect())) return false;
-        for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
-            if (std::memcmp(a.view().row(y) + int(a.rect().x), b.view().row(y) + int(a.rect().x),
-                            sizeof(float4) * std::size_t(a.width())) != 0)
-                return false;
-        return true;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto ordinary = EditRenderer::open(folder / c.name);
@@ -266,12 +268,12 @@ TEST(EditRendererLoad, ADecodeForOneRenderGivesTheOrdinaryDecodesPixels) {
         EXPECT_EQ(dynamic_cast<const PixelSourceNode*>(once->node()) == nullptr, c.keptAsBytes);
         const Rect e = ordinary->extent(), corner{e.maxX() - 17, 3, 17, 11};
         ASSERT_EQ(once->extent(), e);
-        EXPECT_TRUE(same(render(*once, e), render(*ordinary, e)));
-        EXPECT_TRUE(same(render(*once, corner), render(*ordinary, corner)));
+        EXPECT_TRUE(samePixels(render(*once, e), render(*ordinary, e)));
+        EXPECT_TRUE(samePixels(render(*once, corner), render(*ordinary, corner)));
         const Kernel& times = Kernels::shared().color("multiplyMasks");
         const Image white = Image::constant({1, 1, 1, 1}).cropped(e);
-        EXPECT_TRUE(same(render(times.apply(e, {*once, *once, white}), e),
-                         render(times.apply(e, {*ordinary, *ordinary, white}), e)));
+        EXPECT_TRUE(samePixels(render(times.apply(e, {*once, *once, white}), e),
+                               render(times.apply(e, {*ordinary, *ordinary, white}), e)));
     }
 }
 
@@ -304,14 +306,6 @@ TEST(EditRendererLoad, ADecodeToKeepGivesTheMaterializedDecodesPixels) {
         bool keptAsBytes;
     } cases[] = {{"plain.png", true},   {"plain.jpg", true},  {"strips.png", true},
                  {"turned.jpg", false}, {"adobe.jpg", false}, {"deep.png", false}};
-    const auto same = [](const PixelBuffer& a, const PixelBuffer& b) {
-        if (!(a.rect() == b.rect())) return false;
-        for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
-            if (std::memcmp(a.view().row(y) + int(a.rect().x), b.view().row(y) + int(a.rect().x),
-                            sizeof(float4) * std::size_t(a.width())) != 0)
-                return false;
-        return true;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto loaded = EditRenderer::load(folder / c.name);
@@ -321,8 +315,8 @@ TEST(EditRendererLoad, ADecodeToKeepGivesTheMaterializedDecodesPixels) {
         EXPECT_EQ(dynamic_cast<const RowSourceNode*>(kept->node()) != nullptr, c.keptAsBytes);
         const Rect e = materialized.extent(), corner{e.maxX() - 17, 3, 17, 11};
         ASSERT_EQ(kept->extent(), e);
-        EXPECT_TRUE(same(render(*kept, e), render(materialized, e)));
-        EXPECT_TRUE(same(render(*kept, corner), render(materialized, corner)));
+        EXPECT_TRUE(samePixels(render(*kept, e), render(materialized, e)));
+        EXPECT_TRUE(samePixels(render(*kept, corner), render(materialized, corner)));
     }
     EXPECT_FALSE(renderer.loadToKeep(folder / "missing.jpg"));
 }
