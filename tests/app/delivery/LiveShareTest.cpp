@@ -412,13 +412,15 @@ TEST_F(LiveShareTest, PartsTheServiceForgotAfterAResumedStartGoAgainInFull) {
     std::vector<int> asked;
     for (const auto& request : service.requests("POST", "/v1/gallery/" + album + "/vparts"))
         asked.push_back(nlohmann::json::parse(request["body"].get<std::string>())["n"][0]);
-    // The first attempt, the resumed one (part 3 only, then "vdone" refused), then all again;
-    // parts 1 and 2 start together, in either order.
+    // The first attempt, the resumed one (part 3 only, then "vdone" refused), then all again.
+    // Parts 1 and 2 start together, but each is asked for once it is read: the lane that is done
+    // first may ask for part 3 before the other asks for its part, never before both.
     ASSERT_EQ(asked.size(), 7u);
-    EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 2), UnorderedElementsAre(1, 2));
-    EXPECT_THAT(std::vector(asked.begin() + 2, asked.begin() + 4), ElementsAre(3, 3));
-    EXPECT_THAT(std::vector(asked.begin() + 4, asked.begin() + 6), UnorderedElementsAre(1, 2));
-    EXPECT_EQ(asked[6], 3);
+    for (const std::size_t first : {0, 4}) {
+        EXPECT_THAT(std::vector(asked.begin() + first, asked.begin() + first + 3), UnorderedElementsAre(1, 2, 3));
+        EXPECT_NE(asked[first], 3) << "part 3 waits for a free lane";
+    }
+    EXPECT_EQ(asked[3], 3);
     EXPECT_EQ(engine->lastError(), std::nullopt);
 }
 

@@ -26,10 +26,6 @@ using testing::Pair;
 
 class LibraryExportTest : public test::ProjectFixture {
 protected:
-    void TearDown() override {
-        ProjectFixture::TearDown();
-        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
-    }
     std::vector<PhotoRef> projectPhotos() {
         std::vector<PhotoRef> photos;
         for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->catalog().photo(id));

@@ -38,6 +38,9 @@ void LibraryFixture::TearDown() {
     unsetenv("VELMORA_CATALOG");
     Library::defaults().remove("importSettings");
     Library::standardDefaults().remove("stackBursts");
+    // A library's exports keep their settings and finished jobs in the process's defaults, which
+    // every test of this process shares: the next test's library starts without them.
+    for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
 }
 
 PhotoRef LibraryFixture::add(const Shot& shot) {
