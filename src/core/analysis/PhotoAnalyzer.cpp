@@ -286,7 +286,7 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     // again, and a RAW's development converts its camera values wherever it is read. Pixels that
     // can be read in place (a rendered proxy) are not copied again.
     const bool inPlace = look.node() && look.node()->view(extent.integral());
-    const Image working = inPlace ? look : Image::fromPixels(render(look, extent));
+    Image working = inPlace ? look : Image::fromPixels(render(look, extent));
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
     // The headroom is measured beside the analysis picture's render, which the face search waits for.
@@ -302,11 +302,14 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     };
     if (beside == std::launch::deferred) letGoOfPhoto();
     const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));
-    const Image atOrigin = working.translated(-extent.x, -extent.y);
-    const Image scaled =
-        s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
     const auto pictureStart = std::chrono::steady_clock::now();
-    const Bitmap8 picture = renderRGBA8(scaled, scaled.extent());
+    // Its graph goes with it: it reads the working copy, which is let go of below.
+    const Bitmap8 picture = [&] {
+        const Image atOrigin = working.translated(-extent.x, -extent.y);
+        const Image scaled =
+            s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
+        return renderRGBA8(scaled, scaled.extent());
+    }();
     recordSpan("picture", pictureStart);
     if (headroom.valid()) letGoOfPhoto();
     if (picture.empty()) return record;
@@ -349,6 +352,9 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
         keepPersonMask(*record, pixelwiseMax(record->personInstances), 0.001);
     addBodies(*record, std::move(vision.bodies));
     addHands(*record, vision.hands, working, detectors.hands.get());
+    // Nothing reads the photo or its working copy from here on: their block goes back to the
+    // spares, where the masks' and the auto tone's renders find it instead of fresh pages.
+    working = look = image = Image();
     timer.lap(kHands);
 
     const FeatureMasks features = drawFeatureMasks(F, W, H);

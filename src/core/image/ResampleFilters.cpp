@@ -1,5 +1,6 @@
 // Filters that resample: Lanczos scaling, perspective, edge-preserving upsampling.
 
+#include "image/AreaShrink.h"
 #include "image/Filters.h"
 #include "image/JointBilateral.h"
 #include "image/Node.h"
@@ -46,18 +47,19 @@ public:
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
         // OpenCV's Lanczos does not widen its kernel when shrinking; area averaging does not alias.
         const bool shrinking = m_extent.width < in[0].rect.width || m_extent.height < in[0].rect.height;
-        const auto scale = [&](cv::Mat& into) {
-            cv::resize(matOf(in[0]), into, {int(m_extent.width), int(m_extent.height)}, 0, 0,
+        const auto scale = [&](const PixelSpan& into) {
+            if (shrinking && shrinkByArea(in[0], into)) return;
+            cv::Mat pixels = matOf(into.view());
+            cv::resize(matOf(in[0]), pixels, {int(m_extent.width), int(m_extent.height)}, 0, 0,
                        shrinking ? cv::INTER_AREA : cv::INTER_LANCZOS4);
         };
         if (out == m_extent) {
             // The whole result goes straight into the destination: no frame-sized copy on the way.
-            cv::Mat whole = matOf(dst.sub(out).view());
-            scale(whole);
+            scale(dst.sub(out));
             return;
         }
-        cv::Mat scaled;
-        scale(scaled);
+        cv::Mat scaled(int(m_extent.height), int(m_extent.width), CV_32FC4);
+        scale({scaled.ptr<float4>(), m_extent, std::ptrdiff_t(m_extent.width)});
         copyOut(scaled, m_extent, out, dst);
     }
 

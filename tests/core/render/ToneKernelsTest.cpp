@@ -215,6 +215,33 @@ TEST(ToneChain, GammaHandedOnBetweenStagesIsWithinRoundingOfTheRoundTrip) {
     }
 }
 
+// The RAW look runs a plane at a time through its table: every value, the curve's ends and what
+// lies past them included, keeps the pixel form's bits, and alpha passes as it is. Rows longer
+// than a span end in a partial one.
+TEST(ToneKernels, TheRawLooksSpanFormGivesThePixelFormsBits) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0,      -0.0f, -0.25f, 1e-39f, 1.0f / 4096, 0.000245f, 0.001f, 0.018f, 0.18f,   0.5f, 1,
+                            3.999f, 4,     4.001f, 37.5f,  inf,         -inf,      nan,    1e30f,  0.7071f, 2.5f};
+    constexpr int kWidth = 300, kHeight = 3;
+    PixelBuffer pixels(Rect{0, 0, kWidth, kHeight});
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x, ++n) {
+            const auto at = [&](int k) { return values[std::size_t(k % int(std::size(values)))]; };
+            pixels(x, y) = {at(n), at(3 * n + 1), at(7 * n + 2), at(n + 5)};
+        }
+    const PixelBuffer looked =
+        render(Image::fromPixels(std::move(pixels)).applyColor("rawLook"), {0, 0, kWidth, kHeight});
+    n = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x, ++n) {
+            const auto at = [&](int k) { return values[std::size_t(k % int(std::size(values)))]; };
+            const float4 want = rawLook(sample_t{{at(n), at(3 * n + 1), at(7 * n + 2), at(n + 5)}});
+            const float4 got = looked.at(x, y);
+            ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "at " << x << ", " << y;
+        }
+}
+
 TEST(ToneKernels, SmallFormulas) {
     EXPECT_EQ(toneMoments(grey(fromGamma(0.5f)), kZero, 1, 0), (float4{0.5f, 0.25f, 0, 1}));
     EXPECT_EQ(toneMoments(grey(100), kZero, 1, 0).r, 1.5f) << "luminance capped at 1.5";

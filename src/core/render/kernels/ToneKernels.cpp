@@ -312,6 +312,17 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
 
 float4 rawLook(sample_t s) { return withAlpha(RawLook::rawCurve3(s.rgb()), s.a); }
 
+namespace {
+
+// rawLook a plane at a time: the pixel form's table read leaves its loop scalar, where
+// rawCurveRun reads the table for eight values at once, to the same bits.
+void rawLookSpan(const ColorSpanCall& c) {
+    for (int p = 0; p < 3; ++p) RawLook::rawCurveRun(c.in[0] + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
+}
+
+}  // namespace
+
 float4 localContrast(sample_t o, sample_t b, float amount, float midtones) {
     const float3 go = gam(o.rgb()), gb = gam(b.rgb());
     const float L = L709(go);
@@ -360,7 +371,7 @@ void registerToneKernels(Kernels& k) {
     k.addColor<toneCoef>("toneCoef");
     // Its input's gamma values come after steps of their own: it gives gamma planes, never takes them.
     k.addColorSpan<basicTone>("basicTone", basicToneSpan, {.gives = true});
-    k.addColor<rawLook>("rawLook");
+    k.addColorSpan<rawLook>("rawLook", rawLookSpan);
     k.addColor<localContrast>("localContrast");
     k.addColor<minChannel>("minChannel");
     k.addColor<dehaze>("dehaze");

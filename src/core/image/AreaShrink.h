@@ -1,0 +1,15 @@
+#pragma once
+
+#include "image/PixelBuffer.h"
+
+namespace velmora {
+
+// Shrinks RGBA float rows (the first of `from` to the first of `into`, row for row in memory
+// order) to the size of `into`, averaging the area each output pixel covers, to the bit what
+// cv::resize with INTER_AREA makes of them: the same cells, weights and order of float sums, four
+// channels in one vector instead of one at a time. Returns false, writing nothing, for the sizes
+// OpenCV takes another path for (an axis that grows, or whole-number ratios on both axes): the
+// caller then asks OpenCV.
+bool shrinkByArea(const PixelView& from, const PixelSpan& into);
+
+}  // namespace velmora
