@@ -75,6 +75,28 @@ HealSourceFinder healSourceFinder(std::shared_future<std::shared_ptr<const RgbIm
     };
 }
 
+// From this many cores the decode and the analysis picture leave cores idle beside them.
+constexpr int kManyCores = 8;
+
+// What the full development waits for before it starts. Given at the latest when it goes, so that
+// a run that ends early (a failure, an analysis without a picture) never leaves it waiting.
+class StartSignal {
+public:
+    StartSignal() = default;
+    StartSignal(const StartSignal&) = delete;
+    StartSignal& operator=(const StartSignal&) = delete;
+    ~StartSignal() { give(); }
+    void give() {
+        std::call_once(m_given, [this] { m_promise.set_value(); });
+    }
+    std::shared_future<void> awaited() const { return m_awaited; }
+
+private:
+    std::promise<void> m_promise;
+    std::shared_future<void> m_awaited = m_promise.get_future().share();
+    std::once_flag m_given;
+};
+
 int fail(const std::string& message) {
     std::fputs(message.c_str(), stderr);
     return 1;
@@ -136,8 +158,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     // still under way when the proxy is ready, they keep the analysis's own requests waiting (on
     // four cores its face and pose requests started a third of a second late) and only add their
     // work to the analysis's.
-    constexpr int kCoresToWarmUp = 8;
-    const bool warmUp = tbb::info::default_concurrency() >= kCoresToWarmUp;
+    const int cores = tbb::info::default_concurrency();
+    const bool warmUp = cores >= kManyCores;
     auto detectorsWarmed = std::async(warmUp ? loading : std::launch::deferred, [depth, &phases] {
         phases.time("models: first runs", [depth] { Detectors::installed(depth).warmUp(); });
     });
@@ -147,6 +169,15 @@ int runProcess(const std::vector<std::string>& arguments) {
     // analysis.
     const bool developBeside = raw && (outputSettings.longEdge <= 0 || outputSettings.longEdge > kProxyEdge);
     std::future<Result<Image>> developing;
+    // Declared after the development, so given before its end is waited for.
+    StartSignal developmentStart;
+    // On three to seven cores the analysis picture, which every request but the tiled face search
+    // waits for, rendered beside the development's loops at half the speed it has alone, while
+    // cores idled later: there the development starts once the picture is made, beside the
+    // requests. On one core it runs before the analysis; on two both cores are busy throughout
+    // either way; on many the picture has cores to spare.
+    constexpr int kFewCores = 3;
+    if (cores < kFewCores || cores >= kManyCores || depth == AnalysisDepth::Picture) developmentStart.give();
     Result<Image> decoded = failure("");
     const auto waitForDecode = [&]() -> bool {
         if (developing.valid()) decoded = developing.get();
@@ -161,19 +192,20 @@ int runProcess(const std::vector<std::string>& arguments) {
         if (!developed) return fail(unreadable(developed.error()));
         proxy = phases.time("proxy", [&] { return proxyOf(developed->picture); });
         if (developed->unpacked) unpackedAsShot = ExportAnalysis::asShotOf(*developed->unpacked);
-        developing =
-            std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases]() mutable {
-                if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
-                // The half-size development's copy is spent once the proxy is made: its block goes
-                // back to the spares for the full development, not on until this task is collected.
-                developed.picture = Image();
-                return phases.time("full-size development",
-                                   [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
-            });
+        developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases,
+                                                     start = developmentStart.awaited()]() mutable {
+            if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
+            // The half-size development's copy is spent once the proxy is made: its block goes
+            // back to the spares for the full development, not on until this task is collected.
+            developed.picture = Image();
+            start.wait();
+            return phases.time("full-size development",
+                               [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
+        });
         // On one core the development only takes turns with the analysis, and the two would hold
         // their working memory at once: one after the other, the analysis's buffers take the
         // blocks the development let go of instead of fresh pages.
-        if (tbb::info::default_concurrency() < 2) developing.wait();
+        if (cores < 2) developing.wait();
     } else {
         // Otherwise the one development is made here.
         decoded = phases.time("decode", [&] { return EditRenderer::open(input, outputSettings.longEdge); });
@@ -181,6 +213,7 @@ int runProcess(const std::vector<std::string>& arguments) {
         proxy = proxyOf(*decoded);
     }
     if (proxy.isEmpty()) {
+        developmentStart.give();
         if (developing.valid()) developing.wait();
         return fail("Không đọc được ảnh\n");
     }
@@ -213,8 +246,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool proxyReadAfter = healing || options.has("--dump-masks") || options.has("--debug-skin") ||
                                 options.has("--dump-local") || options.has("--bench");
     const std::shared_ptr<PhotoAnalysis> analysis = phases.time("analysis", [&] {
-        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, detectors);
+        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, detectors,
+                                      [&] { developmentStart.give(); });
     });
+    developmentStart.give();
     for (const PhotoAnalyzer::StageSpan& span : PhotoAnalyzer::spans())
         phases.add("analysis: " + span.name, span.start, span.end);
     if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};

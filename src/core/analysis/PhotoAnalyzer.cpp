@@ -265,7 +265,8 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     return analyze(image, sceneLinear, AnalysisDepth::People, detectors);
 }
 
-std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, const Detectors& given) {
+std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, const Detectors& given,
+                                       const std::function<void()>& pictureMade) {
     auto record = std::make_shared<PhotoAnalysis>();
     record->sceneLinear = sceneLinear;
     record->depth = depth;
@@ -313,6 +314,7 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     recordSpan("picture", pictureStart);
     if (headroom.valid()) letGoOfPhoto();
     if (picture.empty()) return record;
+    if (pictureMade) pictureMade();
     const int W = picture.width, H = picture.height;
     const Image analysisImage = imageFromRGBA8(picture);
     // Without a face the auto tone reads the picture alone: measured beside the requests, it no

@@ -4,6 +4,7 @@
 #include "analysis/PhotoAnalysis.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,7 +38,11 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear,
 // The same to `depth` only: the detectors beyond it do not run, and what they would give keeps its
 // defaults; what it does compute is what the whole analysis gives. A photo handed over (moved in)
 // has its pixels let go of once the analysis has its working copy and the headroom.
-std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, const Detectors& detectors);
+// `pictureMade`, when given, is called on the calling thread once the analysis picture is made and
+// before any request reads it: a caller's work that only takes turns with the picture's render
+// (a development needed after the analysis) can start then. Not called without a picture.
+std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, const Detectors& detectors,
+                                       const std::function<void()>& pictureMade = {});
 
 // Analyses a uniform mid-grey 384 × 512 picture once and discards the result, so the first real
 // photo does not pay the first-use costs.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace velmora {
 namespace {
 
@@ -92,6 +94,36 @@ TEST(PhotoAnalyzer, LetsGoOfAPhotoHandedOverOnceItHasTheWorkingCopy) {
         EXPECT_EQ(record->headroom, 2) << handedOver;
         EXPECT_EQ(bodies->photoHeldWhenAsked, std::optional(!handedOver)) << handedOver;
     }
+}
+
+// A pose detector that notes how often the caller had been told of the analysis picture when the
+// analysis asked it.
+class PictureTellingBodies final : public BodyPoseDetector {
+public:
+    explicit PictureTellingBodies(const std::atomic<int>& told) : m_told(told) {}
+    std::vector<BodyObservation> bodies(const Bitmap8&) const override {
+        toldWhenAsked = m_told.load();
+        return {};
+    }
+    mutable std::optional<int> toldWhenAsked;
+
+private:
+    const std::atomic<int>& m_told;
+};
+
+// A caller waiting to start its own work beside the requests hears of the picture once, before
+// any request reads it; an analysis that makes no picture has nothing to tell.
+TEST(PhotoAnalyzer, TellsOnceThatThePictureIsMadeBeforeTheRequestsRead) {
+    std::atomic<int> told = 0;
+    const auto tell = [&] { ++told; };
+    const auto bodies = std::make_shared<PictureTellingBodies>(told);
+    (void)PhotoAnalyzer::analyze(grey(300, 200), false, AnalysisDepth::People, Detectors{.bodies = bodies}, tell);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(bodies->toldWhenAsked, std::optional(1));
+
+    told = 0;
+    (void)PhotoAnalyzer::analyze(grey(300, 200), false, AnalysisDepth::Picture, Detectors{}, tell);
+    EXPECT_EQ(told, 0);
 }
 
 TEST(PhotoAnalyzer, FacesOfTheFirstPassComeFirstAndHoldThePendingImage) {
