@@ -231,8 +231,11 @@ public:
             else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
         }
 
-        // The spot area's mask has no reader past the spot stage.
+        // The spot area's masks have no reader past the spot stage, but the lips' and the mouth's
+        // in the face features when their sliders act.
         v.masks->release(v.analysis.blemishMask);
+        if (!(s.lipColor > 0.01)) v.masks->release(v.analysis.lipsMask);
+        if (!(s.teethWhiten > 0.01)) v.masks->release(v.analysis.mouthMask);
         m_stage2Input = current;
         m_last = current.nodePointer();
         note("beauty spots");
