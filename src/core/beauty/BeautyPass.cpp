@@ -231,6 +231,11 @@ public:
             else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
         }
 
+        // The spot area's masks have no reader past the spot stage, but the lips' and the mouth's
+        // in the face features when their sliders act.
+        v.masks->release(v.analysis.blemishMask);
+        if (!(s.lipColor > 0.01)) v.masks->release(v.analysis.lipsMask);
+        if (!(s.teethWhiten > 0.01)) v.masks->release(v.analysis.mouthMask);
         m_stage2Input = current;
         m_last = current.nodePointer();
         note("beauty spots");
@@ -420,13 +425,15 @@ private:
             // A graph that still reads them holds its own references.
             zoneSkin = Image();
             zones.reset();
+            v.masks->release(a.noseMask);
             checkpoint(current);
             note("beauty creases");
         }
         current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW, v.skinBounds);
         const auto& right = s.extra.smileLinesR;
-        const auto smile = v.mask(a.smileLineMask);
-        if (right && std::abs(*right - s.smileLines) > 0.005 && smile) {
+        const bool sided = smileSidesApart();
+        const auto smile = sided ? v.mask(a.smileLineMask) : std::nullopt;
+        if (sided && smile) {
             const beauty::MouthSides sides = beauty::mouthSides(a, e);
             const std::pair<const std::vector<beauty::Disc>*, double> amounts[2] = {{&sides.left, s.smileLines},
                                                                                     {&sides.right, *right}};
@@ -446,6 +453,12 @@ private:
         current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW, v.skinBounds);
         checkpoint(current);
         return current;
+    }
+
+    // Whether the smile lines of the two sides are lifted apart, each with its own amount.
+    bool smileSidesApart() const {
+        const auto& right = s.extra.smileLinesR;
+        return right && std::abs(*right - s.smileLines) > 0.005;
     }
 
     // The wrinkle zones and where they can be lit. Read by the retouch and by the steps after it,
@@ -487,7 +500,9 @@ private:
         const Kernel& maxScaled = Kernels::shared().color("maxScaled");
         for (const auto& [stored, amount] : pairs) {
             if (!(amount > 0.01)) continue;
-            if (const auto m = v.mask(*stored)) {
+            // Unkeyed, the zones alone read these masks, and are held themselves: a hold of each
+            // would be a frame of grey values beside the spot stage over a group portrait.
+            if (const auto m = m_key ? v.mask(*stored) : v.masks->unheldMask(*stored)) {
                 zones = maxScaled.apply(e, {zones ? *zones : beauty::black(e), *m, float(std::min(amount * 1.1, 1.0))});
                 lit(beauty::maskBounds(*stored, 0, e).value_or(e));
             }

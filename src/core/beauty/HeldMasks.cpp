@@ -64,6 +64,18 @@ std::optional<Image> HeldMasks::mask(const MaskImage& stored) {
     return m_masks.emplace(stored.get(), scaledUp).first->second;
 }
 
+std::optional<Image> HeldMasks::unheldMask(const MaskImage& stored) const {
+    std::optional<Image> scaledUp = PhotoAnalysis::mask(stored, m_extent);
+    if (!scaledUp || !m_work) return scaledUp;
+    return inHeldsPlace(*scaledUp, maskBounds(stored, 0, m_extent).value_or(m_extent), *scaledUp);
+}
+
+void HeldMasks::release(const MaskImage& stored) {
+    if (!stored) return;
+    std::lock_guard lock(m_masksLock);
+    m_masks.erase(stored.get());
+}
+
 Image HeldMasks::held(const Image& image, const Rect& bounds, const std::optional<std::string>& name) const {
     if (!m_work) return image;
     const Rect rect = m_work->intersected(bounds).integral();
@@ -76,7 +88,16 @@ Image HeldMasks::held(const Image& image, const Rect& bounds, const std::optiona
               std::to_string(rect.width) + "," + std::to_string(rect.height);
     const Image pixels = key ? keptProduct(m_store, key, [&] { return image.cropped(rect); })
                              : heldMaskPixels(image.cropped(rect), rect);
-    return Image(std::make_shared<InsetNode>(within(black(m_extent), image, bounds), pixels, rect));
+    return inHeldsPlace(image, bounds, pixels);
+}
+
+Image HeldMasks::inHeldsPlace(const Image& image, const Rect& bounds, const Image& inside) const {
+    const Rect rect = m_work->intersected(bounds).integral();
+    if (rect.isEmpty()) return image;
+    // Outside pixels that cover the bounds the image is black: the graph that made them can go.
+    const bool covered = rect.contains(bounds.intersected(m_extent));
+    const Image outside = covered ? black(m_extent) : within(black(m_extent), image, bounds);
+    return Image(std::make_shared<InsetNode>(outside, inside, rect));
 }
 
 }  // namespace velmora::beauty

@@ -38,12 +38,23 @@ public:
 
     // The stored mask over the extent; nothing when there is none. Safe beside another call.
     std::optional<Image> mask(const MaskImage& stored);
+    // The stored mask with the very pixels mask() gives, computed where it is read instead of held:
+    // for a mask that one held image alone reads. Not kept.
+    std::optional<Image> unheldMask(const MaskImage& stored) const;
+    // Drops this pass's hold on the stored mask once no later step reads it: over a group portrait
+    // each is a frame of grey values. A graph that still reads it keeps its own reference, and a
+    // later call of mask() holds it again.
+    void release(const MaskImage& stored);
     // `image`, black outside `bounds`, rendered once over the work rectangle's part of `bounds`
     // and left as it is elsewhere. Unchanged without a work rectangle. `name` (everything the
-    // image depends on, beyond the prefix) keeps its pixels in the store.
+    // image depends on, beyond the prefix) keeps its pixels in the store. When that part is all
+    // of `bounds`, the result no longer reads `image`, nor keeps what its graph holds.
     Image held(const Image& image, const Rect& bounds, const std::optional<std::string>& name = std::nullopt) const;
 
 private:
+    // `inside` over the work rectangle's part of `bounds`, and `image` black outside `bounds` round it.
+    Image inHeldsPlace(const Image& image, const Rect& bounds, const Image& inside) const;
+
     Rect m_extent;
     std::optional<Rect> m_work;
     ImageStore* m_store = nullptr;

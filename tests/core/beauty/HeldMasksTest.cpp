@@ -1,5 +1,6 @@
 #include "../render/MaskTesting.h"
 #include "../render/RenderTesting.h"
+#include "beauty/BeautyOperations.h"
 #include "beauty/HeldMasks.h"
 #include "image/Render.h"
 #include "render/stages/StageCache.h"
@@ -48,6 +49,48 @@ TEST(HeldMasks, AHeldMaskHasTheScaledMasksPixelsInsideAndAroundTheWorkRectangle)
     beauty::HeldMasks unheld(extent);
     EXPECT_FALSE(unheld.mask(MaskImage{}));
     EXPECT_EQ(unheld.held(plain, extent).node(), plain.node()) << "without a work rectangle nothing is rendered";
+}
+
+// What a pass holds goes once no step reads it: a held image whose pixels cover its bounds no
+// longer keeps the graph that made them, a released mask lasts only while an image reads it, and
+// a mask read unheld has the held one's pixels.
+TEST(HeldMasks, WhatIsHeldLastsOnlyWhileItIsRead) {
+    const Rect extent{0, 0, 400, 300};
+    const MaskImage stored = blob();
+    const Image plain = *PhotoAnalysis::mask(stored, extent);
+    const Rect blobBounds = *beauty::maskBounds(stored, 0, extent);
+    const struct {
+        Rect work;
+        bool keepsGraph;
+        const char* why;
+    } cases[] = {
+        {{120, 90, 200, 150}, true, "the rectangle cuts through the blob: the graph gives the rest of it"},
+        {{300, 0, 100, 60}, true, "the rectangle misses the blob: the graph is the image itself"},
+        {{0, 0, 400, 300}, false, "the rectangle holds the blob whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        beauty::HeldMasks masks(extent);
+        masks.holdWithin(c.work);
+        const auto unheld = masks.unheldMask(stored);
+        ASSERT_TRUE(unheld);
+        EXPECT_TRUE(samePixels(render(*unheld, extent), render(*masks.mask(stored), extent)));
+
+        std::weak_ptr<const Node> graph;
+        Image held;
+        {
+            const Image source(std::make_shared<const test::RecordingNode>(plain));
+            graph = source.nodePointer();
+            held = masks.held(source, blobBounds);
+        }
+        EXPECT_EQ(!graph.expired(), c.keepsGraph);
+        EXPECT_TRUE(samePixels(render(held, extent), render(plain, extent)));
+
+        std::weak_ptr<const Node> first = masks.mask(stored)->nodePointer();
+        masks.release(stored);
+        EXPECT_TRUE(first.expired()) << "nothing else reads the released mask";
+        EXPECT_TRUE(samePixels(render(*masks.mask(stored), extent), render(plain, extent)));
+    }
 }
 
 // A large work rectangle is rendered a band of rows at a time: a blurred mask, whose every pixel
