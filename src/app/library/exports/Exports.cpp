@@ -181,6 +181,8 @@ public:
         return bytes;
     }
 
+    void renderAloneStarting() override { Q_EMIT m_exports.renderAloneStarting(); }
+
     void setAnalysisBudget(std::size_t bytes) {
         m_analysisBudget = bytes;
         keepWithinBudget();
@@ -374,6 +376,12 @@ Exports::~Exports() = default;
 void Exports::setAnalysisBudget(std::size_t bytes) { m_host->setAnalysisBudget(bytes); }
 
 int Exports::analysesMade() const { return m_host->analysesMade(); }
+
+std::set<Uuid> Exports::photosInFlight() const {
+    std::set<Uuid> photos;
+    for (const ExportPhotoRef& photo : m_queue->photosInFlight()) photos.insert(photo->photoId());
+    return photos;
+}
 
 std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
     return m_queue->exportPhotos({photos.begin(), photos.end()}, flags);

@@ -68,6 +68,8 @@ public:
     std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags);
     // The visible unfinished jobs, in creation order.
     const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_queue->jobs(); }
+    // The photos whose exports are in flight or made ahead: the decoded data their renders read stays.
+    std::set<Uuid> photosInFlight() const;
     // Lists a job made elsewhere without running it.
     void addExportJob(std::shared_ptr<ExportJob> job) { m_queue->list(std::move(job)); }
     using ExportProgress = ExportQueue::Progress;
@@ -134,6 +136,9 @@ Q_SIGNALS:
     void exportSettingsChanged();
     void showExportJobsChanged();
     void exportSheetTabChanged();
+    // A render that takes the whole export budget is about to start alone (a group portrait's
+    // retouch): the caches make room for it.
+    void renderAloneStarting();
 
 private:
     class Host;

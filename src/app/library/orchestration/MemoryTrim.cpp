@@ -59,6 +59,10 @@ MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter, CacheBu
         m_exporting = exporting;
         activity();
     });
+    // The render hands the freed spare blocks and heap pages back itself as it starts.
+    connect(&m_parts.exports, &Exports::renderAloneStarting, this, [this] {
+        letGoOfViews(m_parts.navigation.viewMode() == ViewMode::Edit, m_parts.exports.photosInFlight());
+    });
     activity();
 }
 
@@ -158,14 +162,18 @@ void MemoryTrim::switchedPhoto() {
     m_parts.loading.backgroundQueue().async([] { giveBackFreeMemory(); });
 }
 
-void MemoryTrim::trim(bool inEditor) {
-    const std::optional<Uuid> current = inEditor ? m_parts.selection.currentID() : std::nullopt;
-    m_parts.loading.unloadAllBut(current);
+void MemoryTrim::letGoOfViews(bool inEditor, std::set<Uuid> kept) {
+    if (const std::optional<Uuid> current = m_parts.selection.currentID(); inEditor && current) kept.insert(*current);
+    m_parts.loading.unloadAllBut(kept);
     m_parts.rendering.previewEngine().releaseFullImage();
     if (!inEditor) {
         m_parts.rendering.forgetFullRenderAndDetail();
         m_parts.rendering.renderer().dropStageCache();
     }
+}
+
+void MemoryTrim::trim(bool inEditor) {
+    letGoOfViews(inEditor, {});
     // An export under way reuses the spare blocks photo after photo: they stay while it runs.
     // Off the main thread: handing pages back can take a while.
     if (m_parts.exports.exportJobs().empty())
