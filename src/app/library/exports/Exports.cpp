@@ -176,10 +176,7 @@ public:
         return ExportWork::renderBytes(pixels, faces,
                                        faces > 0 && photo->settings().beauty != EditSettings::neutral().beauty);
     }
-    std::size_t exportBudget() override {
-        static const std::size_t bytes = ExportWork::budgetFor(machineMemory().value_or(0));
-        return bytes;
-    }
+    std::size_t exportBudget() override { return m_exports.exportBudget(); }
 
     void renderAloneStarting() override { Q_EMIT m_exports.renderAloneStarting(); }
 
@@ -363,6 +360,7 @@ private:
 
 Exports::Exports(Parts parts)
     : m_parts(std::move(parts)),
+      m_exportBudget(ExportWork::budgetFor(machineMemory().value_or(0))),
       m_uploads(m_parts.uploads),
       m_host(std::make_unique<Host>(*this)),
       m_queue(std::make_unique<ExportQueue>(*m_host, UserDefaults::shared())) {

@@ -68,6 +68,8 @@ public:
     std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags);
     // The visible unfinished jobs, in creation order.
     const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_queue->jobs(); }
+    // What the export queue's renders and the loads beside them may hold together on this machine.
+    std::size_t exportBudget() const { return m_exportBudget; }
     // The photos whose exports are in flight or made ahead: the decoded data their renders read stays.
     std::set<Uuid> photosInFlight() const;
     // Lists a job made elsewhere without running it.
@@ -157,6 +159,7 @@ private:
     void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
 
     Parts m_parts;
+    const std::size_t m_exportBudget;
     ExportUploads& m_uploads;
     bool m_showExportJobs = false;
     std::optional<ExportSheetTab> m_exportSheetTab;

@@ -19,9 +19,6 @@ namespace velmora {
 
 namespace {
 
-// What an export of two photos in flight works in: each a 24 MP frame decoded and rendered in
-// half-float RGBA.
-constexpr std::size_t kExportWorkingBytes = std::size_t(2 * 2 * 24'000'000) * 8;
 // The thumbnails a full grid screen shows stay (ThumbnailStore's smallest memory).
 constexpr std::size_t kThumbnailsKept = std::size_t(64) << 20;
 
@@ -55,7 +52,10 @@ MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter, CacheBu
             [this](std::size_t workingBytes) { keepWithinBudget(workingBytes); });
     connect(&m_parts.exports, &Exports::exportJobsChanged, this, [this] {
         const bool exporting = !m_parts.exports.exportJobs().empty();
-        if (exporting && !m_exporting) keepWithinBudget(kExportWorkingBytes);
+        // What the queue lets its renders and loads hold together: a job's first photos, two loads
+        // and renders with the one made ahead, took 0.9-1.5 GB above what the library held, far more
+        // than two half-float frames.
+        if (exporting && !m_exporting) keepWithinBudget(m_parts.exports.exportBudget());
         m_exporting = exporting;
         activity();
     });
