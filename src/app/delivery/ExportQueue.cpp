@@ -86,6 +86,14 @@ void ExportQueue::list(std::shared_ptr<ExportJob> job) {
     updateProgress();
 }
 
+std::vector<ExportPhotoRef> ExportQueue::photosInFlight() const {
+    std::vector<ExportPhotoRef> photos;
+    for (const auto& job : m_running)
+        for (const auto& [index, stop] : job->stops) photos.push_back(job->photos()[index]);
+    if (m_ahead) photos.push_back(m_ahead->job->photos()[m_ahead->index]);
+    return photos;
+}
+
 int ExportQueue::inFlight() const {
     int sum = 0;
     for (const auto& job : m_running) sum += job->inFlight;
@@ -328,6 +336,7 @@ void ExportQueue::dispatch(Deferred work, std::size_t bytes) {
     // photo made ahead is one of those loaded ahead, and develops as it renders. A render that
     // takes the whole budget is joined by none of them.
     const bool alone = m_held.empty() && !roomFor(bytes);
+    if (alone) m_host.renderAloneStarting();
     const bool roomForLoads = roomFor(bytes) && fitsBesideInFlight(0);
     int loads = 0;
     bool developing = false;

@@ -82,6 +82,9 @@ public:
         // developments ahead) may hold together: a render that would take them past it waits for
         // the renders before it, and nothing is loaded ahead beside it. One render always runs.
         virtual std::size_t exportBudget() { return std::numeric_limits<std::size_t>::max(); }
+        // A render that takes the whole budget starts alone, beside the photos in flight: what the
+        // library keeps for its views beyond the screen may go first, as when it rests.
+        virtual void renderAloneStarting() {}
         // The early hand-off of one written file to the cloud album; true when it was queued.
         virtual bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
         // The end of a job: delivery, live albums and re-upload runs, in that order.
@@ -128,6 +131,8 @@ public:
     // Summed over the visible jobs; none while there is none.
     std::optional<Progress> progress() const;
     int going() const { return m_going; }
+    // The photos in flight and the one made ahead: their loads hold what their renders read.
+    std::vector<ExportPhotoRef> photosInFlight() const;
 
     const std::vector<ExportRecord>& history() const { return m_history; }
     void deleteRecord(const Uuid& id);

@@ -79,6 +79,9 @@ public:
         return found == weights.end() ? 0 : found->second;
     }
     std::size_t exportBudget() override { return budget; }
+    void renderAloneStarting() override {
+        if (beforeRenderAlone) beforeRenderAlone();
+    }
 
     // Finishes the oldest waiting urgent load (with an analysis unless `fails`); false when none.
     bool releaseLoad(bool fails = false);
@@ -115,6 +118,7 @@ public:
     std::vector<std::string> handed;             // file names of the photos handed to a render, in order
     std::map<std::string, std::size_t> weights;  // the memory each file's export is estimated at
     std::size_t budget = std::numeric_limits<std::size_t>::max();
+    std::function<void()> beforeRenderAlone;  // runs as a render that takes the whole budget starts
 };
 
 class ExportFixture : public testing::Test {

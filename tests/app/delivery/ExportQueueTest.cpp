@@ -497,6 +497,49 @@ TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) 
     }
 }
 
+// Before a render that takes the whole budget starts alone, the library may make room: the queue
+// then names the photos in flight, whose loads the room must keep. Light renders ask for none.
+TEST_F(ExportQueueTest, ARenderThatRunsAloneLetsTheLibraryMakeRoomKeepingThePhotosInFlight) {
+    const struct {
+        const char* why;
+        std::array<std::size_t, 4> weights;
+        std::vector<std::set<std::string>> inFlightAtEachAloneStart;
+    } cases[] = {
+        {"light photos ask for no room", {100, 100, 100, 100}, {}},
+        {"unknown weights ask for none", {0, 0, 0, 0}, {}},
+        {"a heavy first photo asks once, loaded before the next started", {1500, 100, 100, 100}, {{"IMG_0.JPG"}}},
+        {"a heavy photo after light ones, beside the one whose render just ended",
+         {100, 100, 1500, 100},
+         {{"IMG_1.JPG", "IMG_2.JPG"}}},
+        {"each heavy photo asks", {1500, 1500, 100, 100}, {{"IMG_0.JPG"}, {"IMG_0.JPG", "IMG_1.JPG"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host = FakeExportHost{};
+        host.folder = folder / "Xuat";
+        host.runsLoadedAhead = true;
+        host.budget = 1000;
+        const auto set = loadedPhotos(4);
+        for (std::size_t i = 0; i < set.size(); ++i)
+            host.weights[set[i]->sourceFile().filename().string()] = c.weights[i];
+        HeldRenders held;
+        ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
+        std::vector<std::set<std::string>> inFlight;
+        host.beforeRenderAlone = [&] {
+            std::set<std::string> names;
+            for (const auto& photo : queue.photosInFlight()) names.insert(photo->sourceFile().filename().string());
+            inFlight.push_back(names);
+        };
+        const auto job = queue.exportPhotos(set, {});
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            held.letGo(set[i]->sourceFile().filename().string());
+            ASSERT_TRUE(test::waitFor([&] { return job->state(i) == State::Done; }, 20000));
+        }
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
+        EXPECT_EQ(inFlight, c.inFlightAtEachAloneStart);
+    }
+}
+
 // A heavy photo's load (its analysis) is not joined by the render of a photo that started after it
 // and loaded first: that one renders once the heavy photo's render ended, or beside it when they fit.
 TEST_F(ExportQueueTest, ALaterPhotoWaitsForAHeavyPhotosLoadAndRender) {

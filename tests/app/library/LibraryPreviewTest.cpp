@@ -4,6 +4,7 @@
 #include "WaitFor.h"
 #include "io/Jpeg.h"
 #include "library/EditToolState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
@@ -300,6 +301,74 @@ TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLets
     EXPECT_EQ(trims, 2) << "at once";
     EXPECT_TRUE(library->loading()->loadedOrder().empty());
     EXPECT_FALSE(photos[1]->proxy);
+}
+
+// An export that starts asks the caches for the memory its queue's renders and loads may hold
+// together (a gigabyte or more on any machine): beside a machine's cache budget, only the photo on
+// screen stays decoded.
+TEST_F(LibraryPreviewTest, AnExportThatStartsMakesRoomForItsQueuesBudget) {
+    ASSERT_GE(library->exports()->exportBudget(), std::size_t(1) << 30);
+    const struct {
+        std::size_t budget;
+        std::size_t kept;
+        const char* why;
+    } cases[] = {
+        {std::size_t(64) << 30, 4, "room beside the export's budget keeps them all"},
+        {std::size_t(1) << 30, 1, "a workstation's cache budget: only the photo on screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LibraryOptions options = fastOptions();
+        options.cacheBudget = CacheBudget{c.budget};
+        library = makeLibrary(options);
+        std::vector<PhotoRef> photos;
+        for (int i = 0; i < 4; ++i) photos.push_back(photoFile("e" + std::to_string(i) + ".jpg"));
+        int loaded = 0;
+        for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
+        ASSERT_TRUE(test::waitFor([&] { return loaded == 4; }, 60000));
+        ASSERT_TRUE(opened(photos[2]));
+        ExportSettings settings = library->exports()->exportSettings();
+        settings.folderPath = (folder / "Out").string();
+        settings.revealAfterExport = false;
+        library->exports()->setExportSettings(settings);
+        const auto job = library->exports()->exportPhotos({photos[0]}, {});
+        EXPECT_EQ(library->loading()->loadedOrder().size(), c.kept);
+        EXPECT_TRUE(photos[2]->proxy) << "the photo on screen stays";
+        ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 60000));
+        EXPECT_EQ(job->written().size(), 1u);
+    }
+}
+
+// A render that takes the whole export budget starts once the decoded photos went as at rest, but
+// the editor's photo and the photos in flight, whose renders read their analyses.
+TEST_F(LibraryPreviewTest, BeforeARenderThatRunsAloneOnlyTheEditorsPhotoAndThePhotosInFlightStayDecoded) {
+    LibraryOptions options = fastOptions();
+    options.cacheBudget = CacheBudget{std::size_t(64) << 30};  // the export's start gives nothing back
+    library = makeLibrary(options);
+    std::vector<PhotoRef> photos;
+    for (int i = 0; i < 4; ++i) photos.push_back(photoFile("a" + std::to_string(i) + ".jpg"));
+    int loaded = 0;
+    for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
+    ASSERT_TRUE(test::waitFor([&] { return loaded == 4; }, 60000));
+    ASSERT_TRUE(opened(photos[1]));
+    ExportSettings settings = library->exports()->exportSettings();
+    settings.folderPath = (folder / "Out").string();
+    settings.revealAfterExport = false;
+    library->exports()->setExportSettings(settings);
+    const auto job = library->exports()->exportPhotos({photos[3]}, {});
+    ASSERT_EQ(library->exports()->photosInFlight(), std::set<Uuid>{photos[3]->id});
+
+    Q_EMIT library->exports()->renderAloneStarting();
+    auto order = library->loading()->loadedOrder();
+    std::sort(order.begin(), order.end());
+    auto kept = std::vector<Uuid>{photos[1]->id, photos[3]->id};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(order, kept);
+    EXPECT_TRUE(photos[1]->proxy) << "the editor's photo";
+    EXPECT_TRUE(photos[3]->analysis) << "the photo in flight";
+    for (int i : {0, 2}) EXPECT_FALSE(photos[std::size_t(i)]->proxy) << "photo " << i;
+    ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 60000));
+    EXPECT_EQ(job->written().size(), 1u);
 }
 
 // The render stages serve the editor's slider steps only: leaving it for the grid lets go of them at

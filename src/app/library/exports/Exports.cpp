@@ -176,10 +176,9 @@ public:
         return ExportWork::renderBytes(pixels, faces,
                                        faces > 0 && photo->settings().beauty != EditSettings::neutral().beauty);
     }
-    std::size_t exportBudget() override {
-        static const std::size_t bytes = ExportWork::budgetFor(machineMemory().value_or(0));
-        return bytes;
-    }
+    std::size_t exportBudget() override { return m_exports.exportBudget(); }
+
+    void renderAloneStarting() override { Q_EMIT m_exports.renderAloneStarting(); }
 
     void setAnalysisBudget(std::size_t bytes) {
         m_analysisBudget = bytes;
@@ -361,6 +360,7 @@ private:
 
 Exports::Exports(Parts parts)
     : m_parts(std::move(parts)),
+      m_exportBudget(ExportWork::budgetFor(machineMemory().value_or(0))),
       m_uploads(m_parts.uploads),
       m_host(std::make_unique<Host>(*this)),
       m_queue(std::make_unique<ExportQueue>(*m_host, UserDefaults::shared())) {
@@ -374,6 +374,12 @@ Exports::~Exports() = default;
 void Exports::setAnalysisBudget(std::size_t bytes) { m_host->setAnalysisBudget(bytes); }
 
 int Exports::analysesMade() const { return m_host->analysesMade(); }
+
+std::set<Uuid> Exports::photosInFlight() const {
+    std::set<Uuid> photos;
+    for (const ExportPhotoRef& photo : m_queue->photosInFlight()) photos.insert(photo->photoId());
+    return photos;
+}
 
 std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
     return m_queue->exportPhotos({photos.begin(), photos.end()}, flags);

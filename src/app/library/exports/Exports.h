@@ -68,6 +68,10 @@ public:
     std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags);
     // The visible unfinished jobs, in creation order.
     const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_queue->jobs(); }
+    // What the export queue's renders and the loads beside them may hold together on this machine.
+    std::size_t exportBudget() const { return m_exportBudget; }
+    // The photos whose exports are in flight or made ahead: the decoded data their renders read stays.
+    std::set<Uuid> photosInFlight() const;
     // Lists a job made elsewhere without running it.
     void addExportJob(std::shared_ptr<ExportJob> job) { m_queue->list(std::move(job)); }
     using ExportProgress = ExportQueue::Progress;
@@ -134,6 +138,9 @@ Q_SIGNALS:
     void exportSettingsChanged();
     void showExportJobsChanged();
     void exportSheetTabChanged();
+    // A render that takes the whole export budget is about to start alone (a group portrait's
+    // retouch): the caches make room for it.
+    void renderAloneStarting();
 
 private:
     class Host;
@@ -152,6 +159,7 @@ private:
     void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
 
     Parts m_parts;
+    const std::size_t m_exportBudget;
     ExportUploads& m_uploads;
     bool m_showExportJobs = false;
     std::optional<ExportSheetTab> m_exportSheetTab;

@@ -19,9 +19,6 @@ namespace velmora {
 
 namespace {
 
-// What an export of two photos in flight works in: each a 24 MP frame decoded and rendered in
-// half-float RGBA.
-constexpr std::size_t kExportWorkingBytes = std::size_t(2 * 2 * 24'000'000) * 8;
 // The thumbnails a full grid screen shows stay (ThumbnailStore's smallest memory).
 constexpr std::size_t kThumbnailsKept = std::size_t(64) << 20;
 
@@ -55,9 +52,16 @@ MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter, CacheBu
             [this](std::size_t workingBytes) { keepWithinBudget(workingBytes); });
     connect(&m_parts.exports, &Exports::exportJobsChanged, this, [this] {
         const bool exporting = !m_parts.exports.exportJobs().empty();
-        if (exporting && !m_exporting) keepWithinBudget(kExportWorkingBytes);
+        // What the queue lets its renders and loads hold together: a job's first photos, two loads
+        // and renders with the one made ahead, took 0.9-1.5 GB above what the library held, far more
+        // than two half-float frames.
+        if (exporting && !m_exporting) keepWithinBudget(m_parts.exports.exportBudget());
         m_exporting = exporting;
         activity();
+    });
+    // The render hands the freed spare blocks and heap pages back itself as it starts.
+    connect(&m_parts.exports, &Exports::renderAloneStarting, this, [this] {
+        letGoOfViews(m_parts.navigation.viewMode() == ViewMode::Edit, m_parts.exports.photosInFlight());
     });
     activity();
 }
@@ -158,14 +162,18 @@ void MemoryTrim::switchedPhoto() {
     m_parts.loading.backgroundQueue().async([] { giveBackFreeMemory(); });
 }
 
-void MemoryTrim::trim(bool inEditor) {
-    const std::optional<Uuid> current = inEditor ? m_parts.selection.currentID() : std::nullopt;
-    m_parts.loading.unloadAllBut(current);
+void MemoryTrim::letGoOfViews(bool inEditor, std::set<Uuid> kept) {
+    if (const std::optional<Uuid> current = m_parts.selection.currentID(); inEditor && current) kept.insert(*current);
+    m_parts.loading.unloadAllBut(kept);
     m_parts.rendering.previewEngine().releaseFullImage();
     if (!inEditor) {
         m_parts.rendering.forgetFullRenderAndDetail();
         m_parts.rendering.renderer().dropStageCache();
     }
+}
+
+void MemoryTrim::trim(bool inEditor) {
+    letGoOfViews(inEditor, {});
     // An export under way reuses the spare blocks photo after photo: they stay while it runs.
     // Off the main thread: handing pages back can take a while.
     if (m_parts.exports.exportJobs().empty())

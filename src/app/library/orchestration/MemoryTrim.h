@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <set>
 
 namespace velmora {
 
@@ -30,7 +31,9 @@ class ThumbnailStore;
 //
 // Meanwhile the caches keep together within one CacheBudget: after each load, render or export
 // change the least recently used give back what passes it, and a full-resolution render or an
-// export that starts first asks for its working memory, which they make room for.
+// export that starts first asks for its working memory, which they make room for. A render that
+// takes the whole export budget (a group portrait's retouch) starts once they let go as at rest,
+// but of what the photos in flight read.
 class MemoryTrim : public QObject {
     Q_OBJECT
 
@@ -64,6 +67,10 @@ private:
     void switchedPhoto();
     void checkRest();
     bool busy() const;
+    // What the views keep beyond the screen goes: the decoded photos but `kept` (and in the editor
+    // the one it shows), the full-resolution decode, and outside the editor the zoomed render and
+    // the render stages.
+    void letGoOfViews(bool inEditor, std::set<Uuid> kept);
 
     // The caches the budget spans, in this order.
     enum CacheKind : std::size_t { DecodedPhotos, RenderStages, FullRenders, Thumbnails, SpareBlocks, kCacheKinds };

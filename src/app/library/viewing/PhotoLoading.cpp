@@ -251,8 +251,12 @@ std::size_t PhotoLoading::keptLoadedBytes() const {
 }
 
 void PhotoLoading::unloadAllBut(const std::optional<Uuid>& kept) {
+    unloadAllBut(kept ? std::set<Uuid>{*kept} : std::set<Uuid>{});
+}
+
+void PhotoLoading::unloadAllBut(const std::set<Uuid>& kept) {
     std::erase_if(m_loadedOrder, [&](const Uuid& id) {
-        if (id == kept || m_loadCallbacks.contains(id)) return false;
+        if (kept.contains(id) || m_loadCallbacks.contains(id)) return false;
         if (const PhotoRef photo = m_catalog.photo(id)) photo->unload();
         return true;
     });

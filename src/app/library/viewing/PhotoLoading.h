@@ -72,6 +72,7 @@ public:
     void forgetLoaded() { m_loadedOrder.clear(); }
     // Unloads every loaded photo but `kept` and those someone waits for.
     void unloadAllBut(const std::optional<Uuid>& kept);
+    void unloadAllBut(const std::set<Uuid>& kept);
     // Unloads the least recently used photos, but the current one and those someone waits for,
     // until the loaded photos hold at most `bytes`.
     void unloadDownTo(std::size_t bytes);
