@@ -30,7 +30,21 @@ int inFlight(const ExportQueue& queue) {
     return sum;
 }
 
-class ExportQueueTest : public ExportFixture {};
+class ExportQueueTest : public ExportFixture {
+protected:
+    // A fresh host with a budget of 1000 that runs photos loaded ahead, and four loaded photos whose
+    // exports weigh `weights` in turn.
+    std::vector<ExportPhotoRef> weighedPhotos(const std::array<std::size_t, 4>& weights) {
+        host = FakeExportHost{};
+        host.folder = folder / "Xuat";
+        host.runsLoadedAhead = true;
+        host.budget = 1000;
+        const auto set = loadedPhotos(4);
+        for (std::size_t i = 0; i < set.size(); ++i)
+            host.weights[set[i]->sourceFile().filename().string()] = weights[i];
+        return set;
+    }
+};
 
 TEST_F(ExportQueueTest, AnEmptyRequestMakesNothing) {
     EXPECT_EQ(queue->exportPhotos({}, {}), nullptr);
@@ -431,7 +445,6 @@ std::vector<std::string> fileNames(const std::vector<ExportPhotoRef>& set, const
 // and a photo that does not fit beside the one before it waits for it. Photos still start and end
 // in order, never more than two seen in flight.
 TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) {
-    host.runsLoadedAhead = true;
     const struct {
         const char* why;
         std::array<std::size_t, 4> weights;
@@ -453,13 +466,7 @@ TEST_F(ExportQueueTest, RendersJoinTheRendersUnderWayOnlyWithinTheMemoryBudget) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        host = FakeExportHost{};
-        host.folder = folder / "Xuat";
-        host.runsLoadedAhead = true;
-        host.budget = 1000;
-        const auto set = loadedPhotos(4);
-        for (std::size_t i = 0; i < set.size(); ++i)
-            host.weights[set[i]->sourceFile().filename().string()] = c.weights[i];
+        const auto set = weighedPhotos(c.weights);
         const auto names = [&](const std::vector<int>& indices) { return fileNames(set, indices); };
         HeldRenders held;
         ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
@@ -515,13 +522,7 @@ TEST_F(ExportQueueTest, ARenderThatRunsAloneLetsTheLibraryMakeRoomKeepingThePhot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        host = FakeExportHost{};
-        host.folder = folder / "Xuat";
-        host.runsLoadedAhead = true;
-        host.budget = 1000;
-        const auto set = loadedPhotos(4);
-        for (std::size_t i = 0; i < set.size(); ++i)
-            host.weights[set[i]->sourceFile().filename().string()] = c.weights[i];
+        const auto set = weighedPhotos(c.weights);
         HeldRenders held;
         ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
         std::vector<std::set<std::string>> inFlight;
@@ -597,12 +598,7 @@ TEST_F(ExportQueueTest, APhotoWaitingForRoomStopsAtOnceAndACancelLetsItRenderAft
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        host = FakeExportHost{};
-        host.folder = folder / "Xuat";
-        host.runsLoadedAhead = true;
-        host.budget = 1000;
-        host.weights = {{"IMG_0.JPG", 1500}, {"IMG_1.JPG", 100}, {"IMG_2.JPG", 100}, {"IMG_3.JPG", 100}};
-        const auto set = loadedPhotos(4);
+        const auto set = weighedPhotos({1500, 100, 100, 100});
         HeldRenders held;
         ExportQueue queue(host, *defaults, [&](const Exporter::Request& request) { return held(request); });
         const auto job = queue.exportPhotos(set, {});

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <numeric>
 
 namespace velmora::test {
@@ -34,6 +35,25 @@ protected:
         writeJpegWithExif(folder / name, twoColourPicture(width, height),
                           {{"Exif.Image.Orientation", std::to_string(orientation)}});
         return addPhoto(name);
+    }
+    // `count` photos named `prefix`0.jpg, `prefix`1.jpg and so on.
+    std::vector<PhotoRef> photoFiles(const std::string& prefix, int count) {
+        std::vector<PhotoRef> photos;
+        for (int i = 0; i < count; ++i) photos.push_back(photoFile(prefix + std::to_string(i) + ".jpg"));
+        return photos;
+    }
+    // Loads every photo; true once all of them ended. The count outlives a wait that gave up.
+    bool loadedAll(const std::vector<PhotoRef>& photos) {
+        const auto loaded = std::make_shared<std::size_t>(0);
+        for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [loaded] { ++*loaded; });
+        return test::waitFor([&] { return *loaded == photos.size(); }, 60000);
+    }
+    // Exports go to the folder "Out", which is not shown afterwards.
+    void exportIntoOut() {
+        ExportSettings settings = library->exports()->exportSettings();
+        settings.folderPath = (folder / "Out").string();
+        settings.revealAfterExport = false;
+        library->exports()->setExportSettings(settings);
     }
     // Opens the photo in the editor; true once it is loaded and its preview rendered.
     bool opened(const PhotoRef& photo) {
@@ -166,9 +186,7 @@ TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotec
     std::vector<PhotoRef> photos;
     for (int i = 0; i < 17; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg", 1, 48, 32));
     open(photos[0]);  // the current photo stays loaded however old
-    int loaded = 0;
-    for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
-    ASSERT_TRUE(test::waitFor([&] { return loaded == 17; }, 60000));
+    ASSERT_TRUE(loadedAll(photos));
     QCoreApplication::processEvents();  // results the idle workers posted arrive now
     EXPECT_EQ(library->loading()->loadedOrder().size(), PhotoLoading::kLoadedLimit);
     EXPECT_EQ(photos[0]->status().kind, PhotoItem::Status::Kind::Ready);
@@ -241,11 +259,8 @@ TEST_F(LibraryPreviewTest, PastTheCacheBudgetDecodedPhotosGoButTheOneOnScreen) {
         options.cacheBudget = CacheBudget{c.budget};
         options.loadedPhotoBytes = 16 * one;
         library = makeLibrary(options);
-        std::vector<PhotoRef> photos;
-        for (int i = 0; i < 4; ++i) photos.push_back(photoFile("c" + std::to_string(i) + ".jpg"));
-        int loaded = 0;
-        for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
-        ASSERT_TRUE(test::waitFor([&] { return loaded == 4; }, 60000));
+        const auto photos = photoFiles("c", 4);
+        ASSERT_TRUE(loadedAll(photos));
         ASSERT_TRUE(opened(photos[2]));
         EXPECT_EQ(library->loading()->loadedOrder().size(), c.kept);
         EXPECT_TRUE(photos[2]->proxy) << "the photo on screen stays";
@@ -321,16 +336,10 @@ TEST_F(LibraryPreviewTest, AnExportThatStartsMakesRoomForItsQueuesBudget) {
         LibraryOptions options = fastOptions();
         options.cacheBudget = CacheBudget{c.budget};
         library = makeLibrary(options);
-        std::vector<PhotoRef> photos;
-        for (int i = 0; i < 4; ++i) photos.push_back(photoFile("e" + std::to_string(i) + ".jpg"));
-        int loaded = 0;
-        for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
-        ASSERT_TRUE(test::waitFor([&] { return loaded == 4; }, 60000));
+        const auto photos = photoFiles("e", 4);
+        ASSERT_TRUE(loadedAll(photos));
         ASSERT_TRUE(opened(photos[2]));
-        ExportSettings settings = library->exports()->exportSettings();
-        settings.folderPath = (folder / "Out").string();
-        settings.revealAfterExport = false;
-        library->exports()->setExportSettings(settings);
+        exportIntoOut();
         const auto job = library->exports()->exportPhotos({photos[0]}, {});
         EXPECT_EQ(library->loading()->loadedOrder().size(), c.kept);
         EXPECT_TRUE(photos[2]->proxy) << "the photo on screen stays";
@@ -345,16 +354,10 @@ TEST_F(LibraryPreviewTest, BeforeARenderThatRunsAloneOnlyTheEditorsPhotoAndThePh
     LibraryOptions options = fastOptions();
     options.cacheBudget = CacheBudget{std::size_t(64) << 30};  // the export's start gives nothing back
     library = makeLibrary(options);
-    std::vector<PhotoRef> photos;
-    for (int i = 0; i < 4; ++i) photos.push_back(photoFile("a" + std::to_string(i) + ".jpg"));
-    int loaded = 0;
-    for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
-    ASSERT_TRUE(test::waitFor([&] { return loaded == 4; }, 60000));
+    const auto photos = photoFiles("a", 4);
+    ASSERT_TRUE(loadedAll(photos));
     ASSERT_TRUE(opened(photos[1]));
-    ExportSettings settings = library->exports()->exportSettings();
-    settings.folderPath = (folder / "Out").string();
-    settings.revealAfterExport = false;
-    library->exports()->setExportSettings(settings);
+    exportIntoOut();
     const auto job = library->exports()->exportPhotos({photos[3]}, {});
     ASSERT_EQ(library->exports()->photosInFlight(), std::set<Uuid>{photos[3]->id});
 
