@@ -74,6 +74,12 @@ bool shrinkByArea(const PixelView& from, const PixelSpan& into) {
     parallelBands(0, height, width, [&](int first, int end) {
         // A source row's sums across, kept while the next output row starts on the same row.
         std::vector<float4> across(static_cast<std::size_t>(width));
+        // The tables through locals: a store of lanes may alias anything, and the vectors' own
+        // pointers were read again for every tap.
+        float4* sums = across.data();
+        const int* starts = columns.start.data();
+        const int* sources = columns.source.data();
+        const float* weights = columns.weight.data();
         int held = -1;
         for (int o = first; o < end; ++o) {
             float4* out = into.data + std::ptrdiff_t(o) * into.stride;
@@ -83,19 +89,17 @@ bool shrinkByArea(const PixelView& from, const PixelSpan& into) {
                     const float4* row = from.data + std::ptrdiff_t(y) * from.stride;
                     for (int x = 0; x < width; ++x) {
                         Lanes sum = zeros();
-                        for (int t = columns.start[std::size_t(x)]; t < columns.start[std::size_t(x) + 1]; ++t)
-                            sum = plusScaled(sum, load(row[columns.source[std::size_t(t)]]),
-                                             columns.weight[std::size_t(t)]);
-                        store(across[std::size_t(x)], sum);
+                        for (int t = starts[x], last = starts[x + 1]; t < last; ++t)
+                            sum = plusScaled(sum, load(row[sources[t]]), weights[t]);
+                        store(sums[x], sum);
                     }
                     held = y;
                 }
                 const float w = rows.weight[std::size_t(k)];
                 if (k == rows.start[std::size_t(o)])
-                    for (int x = 0; x < width; ++x) store(out[x], scaled(load(across[std::size_t(x)]), w));
+                    for (int x = 0; x < width; ++x) store(out[x], scaled(load(sums[x]), w));
                 else
-                    for (int x = 0; x < width; ++x)
-                        store(out[x], plusScaled(load(out[x]), load(across[std::size_t(x)]), w));
+                    for (int x = 0; x < width; ++x) store(out[x], plusScaled(load(out[x]), load(sums[x]), w));
             }
         }
     });
