@@ -1,11 +1,14 @@
 #include "analysis/AnalysisImage.h"
 
+#include "image/AreaShrink.h"
+#include "image/Node.h"
 #include "image/Render.h"
 #include "util/Srgb.h"
 
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace velmora::PhotoAnalyzer {
 
@@ -27,6 +30,28 @@ Bitmap8 renderRGBA8(const Image& image, const Rect& rect) {
     for (int top = 0; top < picture.height; ++top)
         storeRGBA8(view.row(view.y0() + picture.height - 1 - top) + view.x0(), picture.width, picture.row(top));
     return picture;
+}
+
+Bitmap8 scaledRGBA8(const Image& image, float scale) {
+    // Rows a band holds: a few hundred kilobytes of floats, read back while they are in cache.
+    constexpr int kBandRows = 16;
+    const Image scaled = image.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}});
+    const Rect from = image.extent(), to = scaled.extent();
+    // Pixels in place at the origin that shrink by area: each band of rows is encoded as it is
+    // made, where the render would write a frame of floats and the encoding read it all again.
+    const bool atOrigin = from.x == 0 && from.y == 0 && from == from.integral() && to.x == 0 && to.y == 0;
+    const std::optional<PixelView> pixels = atOrigin && image.node() ? image.node()->view(from) : std::nullopt;
+    if (pixels) {
+        Bitmap8 picture(int(to.width), int(to.height), 4);
+        const int width = picture.width, height = picture.height;
+        const bool shrunk =
+            shrinkRowsInBands(*pixels, width, height, kBandRows, [&](int first, int end, const float4* rows) {
+                for (int o = first; o < end; ++o)
+                    storeRGBA8(rows + std::size_t(o - first) * std::size_t(width), width, picture.row(height - 1 - o));
+            });
+        if (shrunk) return picture;
+    }
+    return renderRGBA8(scaled, to);
 }
 
 void forEachRGBA8Row(const Image& image, const Rect& rect, const RGBA8RowSink& row) {

@@ -11,6 +11,11 @@ namespace velmora::PhotoAnalyzer {
 // The whole-pixel rectangle `rect` of a linear image as an 8-bit sRGB RGBA picture, top row first.
 Bitmap8 renderRGBA8(const Image& image, const Rect& rect);
 
+// renderRGBA8 of `image` (at the origin) through CILanczosScaleTransform at `scale`, the same
+// bytes: where the scale averages areas of pixels held in memory, made a band of rows at a time
+// instead of through a frame of floats.
+Bitmap8 scaledRGBA8(const Image& image, float scale);
+
 // The same picture rendered a band of rows at a time through one small buffer, its rows handed to
 // `row` top first (row index from 0, `rect.width` pixels of RGBA) and never held whole: for an
 // image without wide filters (a tile of a placed picture), whose frame-sized float buffer would

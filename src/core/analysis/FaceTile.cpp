@@ -142,6 +142,16 @@ Axis axisOf(int samples, int outputs, SourceOf at, int lowest, int end) {
     return a;
 }
 
+// A source row's levels (levelsOf of each pixel) into `out`, the row read next (`next`) asked for
+// from memory on the way. Outside the filter's closure: a store of lanes may alias anything,
+// and inside it the closure's captures were read again for every pixel.
+void encodeRow(const Step* table, const float4* src, std::size_t count, const float4* next, float4* out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (next && i % 4 == 0) prefetch(next + i);  // a cache line holds four pixels
+        store(out[i], levelsOf(table, src[i]));
+    }
+}
+
 // The levels of R, G and B of a pixel (alpha reads 0), outside the hot loops.
 float4 levels(const Step* table, const float4& linear) {
     float4 out;
@@ -212,6 +222,11 @@ std::vector<std::uint8_t> averagedTile(const Image& image, const FaceTile& tile,
     }
     std::size_t encodedRows = 0;
     std::vector<int> held(std::size_t(ring), INT_MIN);
+    // Read through locals, for the same reason.
+    const int* firsts = columns.first.data();
+    const int* counts = columns.count.data();
+    const float* weights = columns.weights.data();
+    const std::size_t* offsets = columns.offset.data();
     const auto acrossOf = [&](int y) -> const float4* {
         const std::size_t slot = slotOf(y);
         float4* out = across.data() + slot * std::size_t(width);
@@ -220,15 +235,14 @@ std::vector<std::uint8_t> averagedTile(const Image& image, const FaceTile& tile,
         const float4* src = source.row(y) + readFrom;
         ++encodedRows;
         const float4* next = encodedRows < order.size() ? source.row(order[encodedRows]) + readFrom : nullptr;
-        for (std::size_t i = 0; i < encoded.size(); ++i) {
-            if (next && i % 4 == 0) prefetch(next + i);  // a cache line holds four pixels
-            store(encoded[i], levelsOf(table, src[i]));
-        }
+        float4* row = encoded.data();
+        encodeRow(table, src, encoded.size(), next, row);
         for (int c = 0; c < width; ++c) {
-            const float4* p = encoded.data() + (columns.first[std::size_t(c)] - readFrom);
-            const float* w = columns.weightsOf(c);
+            const float4* p = row + (firsts[c] - readFrom);
+            const float* w = weights + offsets[c];
+            const int n = counts[c];
             Lanes sum = zeros();
-            for (int t = 0; t < columns.count[std::size_t(c)]; ++t) sum = plusScaled(sum, load(p[t]), w[t]);
+            for (int t = 0; t < n; ++t) sum = plusScaled(sum, load(p[t]), w[t]);
             store(out[c], sum);
         }
         return out;
@@ -242,8 +256,9 @@ std::vector<std::uint8_t> averagedTile(const Image& image, const FaceTile& tile,
         const float* wy = rows.weightsOf(l);
         for (int t = 0; t < rows.count[std::size_t(l)]; ++t) {
             const float4* a = acrossOf(rows.first[std::size_t(l)] + t);
-            for (int c = 0; c < width; ++c)
-                store(sums[std::size_t(c)], plusScaled(load(sums[std::size_t(c)]), load(a[c]), wy[t]));
+            float4* total = sums.data();
+            const float w = wy[t];
+            for (int c = 0; c < width; ++c) store(total[c], plusScaled(load(total[c]), load(a[c]), w));
         }
         // Samples with a tap beyond the source blend towards clear before they are encoded (far
         // darker than a blend of encoded values): the renderer's value replaces the filter's.

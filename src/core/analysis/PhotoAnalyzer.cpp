@@ -307,9 +307,7 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     // Its graph goes with it: it reads the working copy, which is let go of below.
     const Bitmap8 picture = [&] {
         const Image atOrigin = working.translated(-extent.x, -extent.y);
-        const Image scaled =
-            s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
-        return renderRGBA8(scaled, scaled.extent());
+        return s < 1 ? scaledRGBA8(atOrigin, float(s)) : renderRGBA8(atOrigin, atOrigin.extent());
     }();
     recordSpan("picture", pictureStart);
     if (headroom.valid()) letGoOfPhoto();

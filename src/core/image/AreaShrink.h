@@ -2,6 +2,8 @@
 
 #include "image/PixelBuffer.h"
 
+#include <functional>
+
 namespace velmora {
 
 // Shrinks RGBA float rows (the first of `from` to the first of `into`, row for row in memory
@@ -11,5 +13,12 @@ namespace velmora {
 // OpenCV takes another path for (an axis that grows, or whole-number ratios on both axes): the
 // caller then asks OpenCV.
 bool shrinkByArea(const PixelView& from, const PixelSpan& into);
+
+// The rows shrinkByArea makes for an `into` of width × height, handed over a band of at most
+// `bandRows` rows at a time instead of written into one frame-sized span: take(first, end, rows)
+// gets rows [first, end), `width` pixels each from `rows`, from several threads at once. Returns
+// false, calling nothing, where shrinkByArea does.
+using BandSink = std::function<void(int first, int end, const float4* rows)>;
+bool shrinkRowsInBands(const PixelView& from, int width, int height, int bandRows, const BandSink& take);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora::PhotoAnalyzer {
 namespace {
@@ -46,6 +47,38 @@ TEST(AnalysisImage, BandedPictureEqualsTheWholeRender) {
     int rows = 0;
     forEachRGBA8Row(source, Rect{0, 0, 0, 10}, [&](int, const std::uint8_t*) { ++rows; });
     EXPECT_EQ(rows, 0);
+}
+
+// The scaled picture made a band at a time is the render's, byte for byte: shrinks by area over
+// many bands (one not a whole number of them, one with highlights, negatives and NaN), and the
+// cases it leaves to the render: whole ratios, a picture not at the origin, one not in memory.
+TEST(AnalysisImage, ScaledPictureEqualsTheRenderOfTheScale) {
+    PixelBuffer wild(Rect{0, 0, 213, 157});
+    for (int y = 0; y < 157; ++y)
+        for (int x = 0; x < 213; ++x)
+            wild(x, y) = {float((x * 37 + y * 11) % 97) / 40.0f - 0.3f, (x + y) % 23 == 0 ? NAN : float(y) / 157,
+                          float((x * y) % 13) / 1300.0f, 1};
+    const Image highlights = Image::fromPixels(std::move(wild));
+    const struct {
+        Image image;
+        float scale;
+    } cases[] = {
+        {ramp(300, 200), 0.7f},
+        {ramp(301, 203), 0.37f},
+        {highlights, 0.61f},
+        {ramp(200, 100), 0.5f},
+        {ramp(120, 90).translated(4, 7), 0.6f},
+        {ramp(120, 90).applyingFilter("CIExposureAdjust", {{"inputEV", 0.5f}}), 0.6f},
+    };
+    for (const auto& c : cases) {
+        const Image scaled = c.image.applyingFilter("CILanczosScaleTransform", {{"inputScale", c.scale}});
+        const Bitmap8 rendered = renderRGBA8(scaled, scaled.extent());
+        const Bitmap8 banded = scaledRGBA8(c.image, c.scale);
+        ASSERT_FALSE(rendered.empty());
+        EXPECT_EQ(banded.width, rendered.width);
+        EXPECT_EQ(banded.height, rendered.height);
+        EXPECT_TRUE(banded.data == rendered.data) << c.image.extent().width << " at " << c.scale;
+    }
 }
 
 }  // namespace
