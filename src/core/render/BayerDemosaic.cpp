@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -340,30 +341,46 @@ VELMORA_STEP void alongSteps(Band& b, int y) {
         alongRow(b.rgb[1].data(), b.vh.data(), b.rgb[c].data(), Near<G>{b.stride, b.half}, sitesOf<G>(b, y, 10));
 }
 
+// What a band's interpolation calls as it goes down the band: to bring in row y of the mosaic,
+// and to hand on row y once its three colours are final.
+struct BandRows {
+    const std::function<void(int y)>& read;
+    const std::function<void(int y)>& finished;
+};
+
 // The steps run together down the band, each as many rows behind the one before as the rows it
 // reads below the row it fills, so a row is read again while it is still in the cache: step after
-// step over the whole band, each waited on memory.
-VELMORA_STEP void interpolateBand(Band& b) {
+// step over the whole band, each waited on memory. For the same reason the mosaic's rows come in
+// just ahead of the first step, and each row goes out as soon as the last step has filled it.
+VELMORA_STEP void interpolateBand(Band& b, const BandRows& rows) {
     const int h = b.h;
     // Green reads the low-pass two rows below its own, the colours across read green two rows
     // below (and the discrimination one), the colours along read those across three rows below.
     constexpr int kGreenBehind = 2, kAcrossBehind = kGreenBehind + 3, kAlongBehind = kAcrossBehind + 3;
+    // The steps at t read the mosaic at most two rows below t (the first steps, and green from
+    // its row two behind, four down); two more spare.
+    constexpr int kReadAhead = 4;
     const auto greenIsOdd = [&](int y) { return b.even[std::size_t(y)] != 1; };
+    int nextRead = 0;
     for (int t = 0; t < h + kAlongBehind; ++t) {
+        for (; nextRead < std::min(h, t + kReadAhead + 1); ++nextRead) rows.read(nextRead);
         if (t < h) greenIsOdd(t) ? mosaicSteps<1>(b, t) : mosaicSteps<0>(b, t);
         if (const int y = t - kGreenBehind; y >= kGreenRows && y < h - kGreenRows)
             greenIsOdd(y) ? greenSteps<1>(b, y) : greenSteps<0>(b, y);
         if (const int y = t - kAcrossBehind; y >= kAcrossRows && y < h - kAcrossRows)
             greenIsOdd(y) ? acrossSteps<1>(b, y) : acrossSteps<0>(b, y);
-        if (const int y = t - kAlongBehind; y >= kAlongRows && y < h - kAlongRows)
+        // No later step writes a row the colours along have filled.
+        if (const int y = t - kAlongBehind; y >= kAlongRows && y < h - kAlongRows) {
             greenIsOdd(y) ? alongSteps<1>(b, y) : alongSteps<0>(b, y);
+            rows.finished(y);
+        }
     }
 }
 
 #undef VELMORA_STEP
 
-[[gnu::target("avx2")]] void interpolateAvx2(Band& b) { interpolateBand(b); }
-void interpolatePortable(Band& b) { interpolateBand(b); }
+[[gnu::target("avx2")]] void interpolateAvx2(Band& b, const BandRows& rows) { interpolateBand(b, rows); }
+void interpolatePortable(Band& b, const BandRows& rows) { interpolateBand(b, rows); }
 
 }  // namespace
 
@@ -389,8 +406,10 @@ bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& si
         for (int band = range.begin(); band < range.end(); ++band) {
             const int first = band * kBandRows, end = std::min(height, first + kBandRows);
             b.resize(width + 2 * kMargin, end - first + 2 * kMargin);
-            float* line = b.line[0].data();
-            for (int y = 0; y < b.h; ++y) {
+            // The lines are free between the calls: a row read is split before the next call, a
+            // finished row handed on before it.
+            const std::function<void(int)> read = [&](int y) {
+                float* line = b.line[0].data();
                 const int row = mirrored(first - kMargin + y, height);
                 // The row lands in the middle; the margins mirror it (an even shift: the colours
                 // go by the column's parity alone).
@@ -402,13 +421,13 @@ bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& si
                 b.split(line, y, b.cfa.data());
                 b.even[std::size_t(y)] = (unsigned char)mosaic.colourAt(row, 0);
                 b.odd[std::size_t(y)] = (unsigned char)mosaic.colourAt(row, 1);
-            }
-            interpolate(b);
-            for (int row = first; row < end; ++row) {
-                const int y = row - first + kMargin;
+            };
+            const std::function<void(int)> finished = [&](int y) {
                 for (int c = 0; c < 3; ++c) b.join(b.rgb[c].data(), y, b.line[c].data());
-                sink(row, b.line[0].data() + kMargin, b.line[1].data() + kMargin, b.line[2].data() + kMargin);
-            }
+                sink(first + y - kMargin, b.line[0].data() + kMargin, b.line[1].data() + kMargin,
+                     b.line[2].data() + kMargin);
+            };
+            interpolate(b, {read, finished});
         }
     });
     return true;
