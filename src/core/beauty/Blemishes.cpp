@@ -408,20 +408,21 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         const std::optional<Image> keptMask = products->get(*keptName + "|mask");
         const std::optional<Image> keptFine = finerSpots ? products->get(*keptName + "|fine") : std::nullopt;
         if (keptMask && (!finerSpots || keptFine)) {
-            const Image m = keptMask->clampedToExtent();
-            std::optional<HeldLit> fineLit;
-            Image M = scaledBy(m, 1 / s).cropped(extent);
-            if (keptFine) {
-                const Image b = keptFine->clampedToExtent();
-                if (const auto* grey = dynamic_cast<const GreySourceNode*>(keptFine->node())) {
-                    const HeldMask mask{{}, s2, grey};
-                    fineLit = HeldLit{*keptFine, mask, litWhenScaledUp(mask, extent)};
-                } else {
-                    fineLit = litAtFullSize(b, bR, s2);
+            // Each mask as grey values, or flat where it is not grey.
+            const auto keptLit = [&](const Image& kept, const Rect& heldR, double scale) {
+                if (const auto* grey = dynamic_cast<const GreySourceNode*>(kept.node())) {
+                    const HeldMask mask{{}, scale, grey};
+                    return HeldLit{kept, mask, litWhenScaledUp(mask, extent)};
                 }
-                M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
+                return litAtFullSize(kept.clampedToExtent(), heldR, scale);
+            };
+            std::optional<HeldLit> keptFineLit;
+            Image M = scaledBy(keptMask->clampedToExtent(), 1 / s).cropped(extent);
+            if (keptFine) {
+                keptFineLit = keptLit(*keptFine, bR, s2);
+                M = maximum(M, scaledBy(keptFine->clampedToExtent(), 1 / s2).cropped(extent), extent);
             }
-            LitMasks found = litMasks(litAtFullSize(m, maskR, s), fineLit);
+            LitMasks found = litMasks(keptLit(*keptMask, maskR, s), keptFineLit);
             if (found.lit) found.lit = found.lit->intersected(changed);
             if (!found.lit || found.lit->isEmpty()) return image;
             const Rect fillR = scaledRect(*found.lit, s).outset(2).integral().intersected(maskR);
@@ -583,7 +584,9 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         if (finer) fineMask();
     }
     if (products) {
-        products->putProduct(*keptName + "|mask", mPixels);
+        // As grey values where it is grey: a quarter of the flat copy's memory, the same values.
+        const auto grey = flatGrey(mPixels, maskR);
+        products->putProduct(*keptName + "|mask", grey ? Image(grey) : mPixels);
         if (finerSpots) products->putProduct(*keptName + "|fine", bPixels);
     }
     const LitMasks found = litMasks(workingLit, fineLit);

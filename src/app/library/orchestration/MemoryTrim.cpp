@@ -27,6 +27,9 @@ constexpr std::size_t kThumbnailsKept = std::size_t(64) << 20;
 
 MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter, CacheBudget budget)
     : m_parts(parts), m_idleAfter(idleAfter), m_budget(budget) {
+    // The exports' products, of the few photos exported last, take at most an eighth of it (half
+    // of their cache's budget).
+    Exporter::keptProducts().setBudget(std::int64_t(m_budget.totalBytes / 4));
     const Navigation* navigation = &m_parts.navigation;
     connect(navigation, &Navigation::screenChanged, this, [this] {
         if (m_parts.navigation.screen() == Screen::Home) trim(false);
