@@ -159,7 +159,7 @@ class SkinStages {
 public:
     SkinStages(const StageHost& renderer, PassValues& values, const BeautySettings& settings,
                const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate,
-               Quick quick = Quick::none)
+               Quick quick = Quick::none, std::optional<std::string> products = std::nullopt)
         : r(renderer),
           v(values),
           s(settings),
@@ -167,7 +167,8 @@ public:
           m_family(family),
           m_approximate(approximate),
           m_quick(quick),
-          m_inputKey(key) {}
+          m_inputKey(key),
+          m_products(std::move(products)) {}
     // r, v and s are read on nearly every line: short names keep the steps readable.
 
     Image run(const Image& input) {
@@ -777,14 +778,16 @@ private:
                 const std::optional<std::string> inputKey = m_key && m_quick != Quick::none
                                                                 ? std::optional(passInputKey(*m_key, pass, upstream))
                                                                 : std::nullopt;
-                const beauty::PartReach partReach = beauty::blemishPartReach(pass.pass);
+                beauty::BlemishPass blemish = pass.pass;
+                if (!m_key && m_products) blemish.keptUnder = *m_products + pass.name + stageFingerprint(upstream);
+                const beauty::PartReach partReach = beauty::blemishPartReach(blemish);
                 const std::vector<Rect> groups = m_key ? std::vector<Rect>{} : spotGroups(area.parts, partReach.apart);
                 if (groups.size() > 1) {
                     // Unkeyed, the faces far apart have their spots found one group at a time: the
                     // pass's working copies and masks then cover those faces, not the frame round them all.
                     Image found = u;
                     for (const Rect& group : groups) {
-                        beauty::BlemishPass part = pass.pass;
+                        beauty::BlemishPass part = blemish;
                         part.within = group;
                         const auto skinOf = [&] {
                             return Image(std::make_shared<InsetNode>(beauty::black(v.extent), heldArea(), group));
@@ -795,8 +798,8 @@ private:
                     }
                     u = found;
                 } else {
-                    u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, pass.pass, key, inputKey)
-                                   : beauty::removeBlemishes(r, u, area.area, pass.pass, key, inputKey);
+                    u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, blemish, key, inputKey)
+                                   : beauty::removeBlemishes(r, u, area.area, blemish, key, inputKey);
                 }
                 (void)heldArea();
                 // An exact keyed render leaves its searches for the quick spot steps after it.
@@ -984,6 +987,7 @@ private:
     bool m_approximate;
     Quick m_quick;
     std::optional<std::string> m_inputKey;  // names the stage's input
+    std::optional<std::string> m_products;  // names it for the spot passes' products, unkeyed
     bool m_exact = false;                   // checkpoints hold the graph's own pixels, unrounded
     std::optional<std::string> m_stage1Key;
     std::optional<Rect> m_work;
@@ -1002,13 +1006,13 @@ private:
 Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const PhotoAnalysis& analysis,
                           const BeautySettings& settings, const StrengthMaps& maps,
                           const std::optional<std::string>& key, const std::optional<std::string>& family,
-                          bool approximate) {
+                          bool approximate, const std::optional<std::string>& products) {
     const Rect extent = image.extent();
     if (extent.isEmpty() || extent.isInfinite()) return image;
     PassValues values = passValues(analysis, maps, extent);
     Image current = image;
     if (values.hasSkin && skinStagesAct(settings)) {
-        SkinStages stages(renderer, values, settings, key, family, approximate);
+        SkinStages stages(renderer, values, settings, key, family, approximate, Quick::none, products);
         current = stages.run(image);
     }
     current = beauty::faceFeatures(current, values, settings);

@@ -17,8 +17,11 @@ StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& b
 
 // The beauty stage of the pipeline over `image`, run by `renderer`: its skin stages are kept in
 // the renderer's stage cache under `key` (and `family`, the carry-over while a slider moves).
+// Without a key, `products` names the input for the products of its large spot passes alone
+// (see BlemishPass::keptUnder).
 Image applyBeauty(const StageHost& renderer, const Image& image, const PhotoAnalysis& analysis,
                   const BeautySettings& settings, const StrengthMaps& maps, const std::optional<std::string>& key,
-                  const std::optional<std::string>& family, bool approximate);
+                  const std::optional<std::string>& family, bool approximate,
+                  const std::optional<std::string>& products = std::nullopt);
 
 }  // namespace velmora::beauty

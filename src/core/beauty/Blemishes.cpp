@@ -301,9 +301,10 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     const Rect skinR = workingRect(s, 2).intersected(R);
     const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
-    const auto flat = [&](const Image& img, const Rect& r) {
-        return renderer.materializeHeldInBands(img.cropped(r), kMaskBandPixels).clampedToExtent();
+    const auto flatPixels = [&](const Image& img, const Rect& r) {
+        return renderer.materializeHeldInBands(img.cropped(r), kMaskBandPixels);
     };
+    const auto flat = [&](const Image& img, const Rect& r) { return flatPixels(img, r).clampedToExtent(); };
     // A working image read by several later renders, rendered once: a large one as a flat copy
     // (rounded to half floats, held in full float), a smaller one in full float.
     const auto renderedOnce = [&](const Image& img, const Rect& r) { return large ? flat(img, r) : held(img, r); };
@@ -322,11 +323,12 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     // small renders leave most cores idle; on one core, where they are needed.
     const double s2 = std::min(2 * s, 1.0);
     const bool finerSpots = s2 > 1.2 * s && pass.scale <= 1 && !pass.moles;
-    Image b;
+    Image b, bPixels;
     std::optional<HeldLit> fineLit;
+    const Rect R2 = workingRect(s2, fineReach);
+    const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
     const auto fineMask = [&] {
         const Image img2 = scaledBy(image, s2).clampedToExtent();
-        const Rect R2 = workingRect(s2, fineReach);
         const Image lo2 = blur(img2, sigma);
         // Black off the skin, as the working size's raised spots: only the skin's part is computed.
         const Rect skinR2 = workingRect(s2, 2).intersected(R2);
@@ -336,19 +338,99 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
         b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
         if (!key) {
-            const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
             // Nearly the photo's size: held as grey values, it is the only copy the blend reads.
-            if (large)
+            if (large) {
                 if (auto grey = flatGrey(b, bR)) {
                     const HeldMask mask{{}, s2, grey.get()};
                     fineLit = HeldLit{Image(grey), mask, litWhenScaledUp(mask, extent)};
-                    b = fineLit->pixels.clampedToExtent();
+                    bPixels = fineLit->pixels;
+                    b = bPixels.clampedToExtent();
                     return;
                 }
+                bPixels = flatPixels(b, bR);
+                b = bPixels.clampedToExtent();
+                fineLit = litAtFullSize(b, bR, s2);
+                return;
+            }
             b = renderedOnce(b, bR);
             fineLit = litAtFullSize(b, bR, s2);
         }
     };
+    // The working masks M scales up, held where they can be lit, in the order they were found, and
+    // where the full-size mask is lit: everywhere else the blend gives the input's own pixels.
+    struct LitMasks {
+        std::vector<HeldMask> masks;
+        std::vector<Image> images;  // what the masks' pixels sit in
+        std::optional<Rect> lit;
+    };
+    const auto litMasks = [](const std::optional<HeldLit>& working, const std::optional<HeldLit>& fine) {
+        LitMasks found;
+        for (const std::optional<HeldLit>* held : {&working, &fine})
+            if (*held) {
+                found.images.push_back((*held)->pixels);
+                found.masks.push_back((*held)->mask);
+                const std::optional<Rect>& more = (*held)->lit;
+                found.lit = !found.lit ? more : !more ? found.lit : std::optional(found.lit->united(*more));
+            }
+        return found;
+    };
+    // 14. Blend.
+    // Over a large lit rectangle an unkeyed pass blends now, only on the tiles its masks light:
+    // spots are small, and most of the rectangle round them keeps the input.
+    const auto blended = [&](const Image& fill, const Image& M, const Rect& lit, const std::vector<HeldMask>& masks) {
+        const auto onlyLit = [&](const Image& result) {
+            if (!key && pass.inTiles && worthTiling(lit)) return withRuns(image, result, litRuns(masks, lit), lit);
+            return lit.contains(extent) ? result : Image(std::make_shared<InsetNode>(image, result, lit));
+        };
+        const Image allWhite = white(extent);
+        if (debugBlemishSpots)
+            return onlyLit(
+                k.color("blendWithMasks")
+                    .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
+        const double rf = sigma / s;
+        const Image c = image.clampedToExtent();
+        const Image fix =
+            k.color("addDetail")
+                .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
+                                lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
+        return onlyLit(
+            k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(blendAmount(pass.amount))}));
+    };
+    // A large unkeyed pass with a name keeps its working masks and fill under it: a later pass of
+    // the same name and threshold reads them and searches nothing again.
+    const std::optional<std::string> keptName =
+        large && pass.keptUnder ? std::optional(*pass.keptUnder + "|" + number(t) + "|" + number(pass.scale) + "|" +
+                                                number(pass.faceWidth) + (pass.moles ? "|moles|" : "|") +
+                                                (pass.within ? rectText(*pass.within) : std::string("-")))
+                                : std::nullopt;
+    ImageStore* products = keptName ? &renderer.stages() : nullptr;
+    if (products) {
+        const std::optional<Image> keptMask = products->get(*keptName + "|mask");
+        const std::optional<Image> keptFine = finerSpots ? products->get(*keptName + "|fine") : std::nullopt;
+        if (keptMask && (!finerSpots || keptFine)) {
+            // Each mask as grey values, or flat where it is not grey.
+            const auto keptLit = [&](const Image& kept, const Rect& heldR, double scale) {
+                if (const auto* grey = dynamic_cast<const GreySourceNode*>(kept.node())) {
+                    const HeldMask mask{{}, scale, grey};
+                    return HeldLit{kept, mask, litWhenScaledUp(mask, extent)};
+                }
+                return litAtFullSize(kept.clampedToExtent(), heldR, scale);
+            };
+            std::optional<HeldLit> keptFineLit;
+            Image M = scaledBy(keptMask->clampedToExtent(), 1 / s).cropped(extent);
+            if (keptFine) {
+                keptFineLit = keptLit(*keptFine, bR, s2);
+                M = maximum(M, scaledBy(keptFine->clampedToExtent(), 1 / s2).cropped(extent), extent);
+            }
+            LitMasks found = litMasks(keptLit(*keptMask, maskR, s), keptFineLit);
+            if (found.lit) found.lit = found.lit->intersected(changed);
+            if (!found.lit || found.lit->isEmpty()) return image;
+            const Rect fillR = scaledRect(*found.lit, s).outset(2).integral().intersected(maskR);
+            const Rect fillOver = fillR.isEmpty() ? maskR : fillR;
+            if (const auto fill = products->get(*keptName + "|fill|" + rectText(fillOver)))
+                return blended(fill->clampedToExtent(), M, *found.lit, found.masks);
+        }
+    }
     // In the arena the pass runs in, as all of its bands: the background work's own, say. Declared
     // after all it reads, so that it is waited for before they go, however the pass ends.
     tbb::task_group fineApart;
@@ -478,17 +560,17 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     // 12–13. The full-resolution mask M, and where it is lit: everywhere else the blend gives the
     // input's own pixels, so the fill and the blend are computed only there, and a pass that found
     // nothing changes nothing.
-    const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
-        return !a ? b : !b ? a : std::optional(a->united(*b));
-    };
-    Image m;
+    Image m, mPixels;
     std::optional<HeldLit> workingLit;
     // The working size's mask: D feeds the fill, the mask and every later render of this pass's
     // result (a cached one is flat).
     const auto workingMask = [&] {
         if (!key) D = renderedOnce(D, maskR);
         m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
-        if (large) m = flat(m, maskR);
+        if (large) {
+            mPixels = flatPixels(m, maskR);
+            m = mPixels.clampedToExtent();
+        }
         if (!key && !cachedMask) workingLit = litAtFullSize(m, maskR, s);
     };
     const bool finer = !cachedMask && finerSpots;
@@ -501,16 +583,14 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         workingMask();
         if (finer) fineMask();
     }
-    // The working masks M scales up, held where they can be lit, in the order they were found.
-    std::vector<HeldMask> heldMasks;
-    std::vector<Image> heldMaskImages;
-    std::optional<Rect> lit;
-    for (const std::optional<HeldLit>& held : {workingLit, fineLit})
-        if (held) {
-            heldMaskImages.push_back(held->pixels);
-            heldMasks.push_back(held->mask);
-            lit = united(lit, held->lit);
-        }
+    if (products) {
+        // As grey values where it is grey: a quarter of the flat copy's memory, the same values.
+        const auto grey = flatGrey(mPixels, maskR);
+        products->putProduct(*keptName + "|mask", grey ? Image(grey) : mPixels);
+        if (finerSpots) products->putProduct(*keptName + "|fine", bPixels);
+    }
+    const LitMasks found = litMasks(workingLit, fineLit);
+    std::optional<Rect> lit = found.lit;
     Image M;
     if (cachedMask) {
         M = *cachedMask;
@@ -536,34 +616,19 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         const Image capped =
             k.color("blemishCap")
                 .apply(R, {k.color("unpremultiplyOver").apply(R, {outside, env}), pass.moles ? env : lo});
-        return key ? keptProduct(store, *base + "|fill|" + rectText(fillOver), [&] { return capped.cropped(fillOver); })
-                         .clampedToExtent()
-                   : held(capped, fillOver);
+        if (key)
+            return keptProduct(store, *base + "|fill|" + rectText(fillOver), [&] { return capped.cropped(fillOver); })
+                .clampedToExtent();
+        const Image pixels = Image::fromPixels(render(capped, fillOver));
+        if (products) products->putProduct(*keptName + "|fill|" + rectText(fillOver), pixels);
+        return pixels.clampedToExtent();
     }();
     // Nothing past the fill reads the working copies, the envelope or the dilated mask: they go
     // now, before the blend makes its buffer, instead of lasting through it.
     for (Image* done : {&smallPixels, &small, &lo, &gammaSmall, &gammaLo, &envRows, &env, &D}) *done = Image();
     skinSmall.reset();
     keptEnv.reset();
-    // 14. Blend.
-    // Over a large lit rectangle an unkeyed pass blends now, only on the tiles its masks light:
-    // spots are small, and most of the rectangle round them keeps the input.
-    const auto onlyLit = [&](const Image& result) {
-        if (!key && pass.inTiles && worthTiling(*lit)) return withRuns(image, result, litRuns(heldMasks, *lit), *lit);
-        return lit->contains(extent) ? result : Image(std::make_shared<InsetNode>(image, result, *lit));
-    };
-    const Image allWhite = white(extent);
-    if (debugBlemishSpots)
-        return onlyLit(
-            k.color("blendWithMasks")
-                .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
-    const double rf = sigma / s;
-    const Image c = image.clampedToExtent();
-    const Image fix =
-        k.color("addDetail")
-            .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
-                            lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
-    return onlyLit(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(blendAmount(pass.amount))}));
+    return blended(fill, M, *lit, found.masks);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ struct BlemishPass {
     // Uncached on a large photo, a mole pass whose spots can only be faint ends before its
     // envelope and masks are worked out; false works them out, the very same pixels.
     bool endEarly = true;
+    // Uncached on a large photo: names everything the pass's input depends on. Its working masks
+    // and fill, which only its threshold changes, are kept in the stage cache as products under
+    // it, and a later pass of the same name and settings reads them instead of searching again,
+    // the very same pixels.
+    std::optional<std::string> keptUnder;
 };
 
 // The image with the spots inside `skin` removed; outside the spot mask its pixels are the

@@ -143,9 +143,13 @@ public:
     // The whole edit as a lazy graph over the photo; never fails, never empty for a photo. Pixels
     // are made only before healing large photos. `cacheKey` names the photo for the stage cache;
     // `approximate` lets the beauty stage carry an earlier result over (see lastRenderApproximate).
+    // Without a cache key, `productKey` names the photo (its file and decoded size) for the
+    // products alone: what the spot passes of a large photo find is kept in the stage cache and
+    // found again by its next render with the same inputs, and no stage result is kept.
     Image render(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                  const std::optional<Image>& backgroundImage = std::nullopt,
-                 const std::optional<std::string>& cacheKey = std::nullopt, bool approximate = false) const;
+                 const std::optional<std::string>& cacheKey = std::nullopt, bool approximate = false,
+                 const std::optional<std::string>& productKey = std::nullopt) const;
 
     // Whether the last approximate render used an approximation; a caller that wants the exact
     // image renders again then.
@@ -232,6 +236,10 @@ public:
                                                      const PhotoAnalysis& analysis, const EditSettings& settings);
     static std::optional<std::string> beautyFamilyKey(const std::string& base, const Rect& extent,
                                                       const PhotoAnalysis& analysis, const EditSettings& settings);
+    // What beautyInputKey names and the analysis itself, at any size: the beauty input of an unkeyed
+    // render, for its products.
+    static std::string beautyProductKey(const std::string& base, const Rect& extent, const PhotoAnalysis& analysis,
+                                        const EditSettings& settings);
     // The inputs of the two cached skin stages, as number lists.
     using SkinStage = velmora::SkinStage;
     static SkinStage skinStage(const BeautySettings& beauty) { return velmora::skinStage(beauty); }
@@ -287,7 +295,8 @@ public:
     StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent) const;
     Image applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
                       const StrengthMaps& maps, const std::optional<std::string>& key,
-                      const std::optional<std::string>& family, bool approximate) const;
+                      const std::optional<std::string>& family, bool approximate,
+                      const std::optional<std::string>& products = std::nullopt) const;
     Image applyBackground(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
                           const std::optional<Image>& backgroundImage) const;
     Image applySky(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,

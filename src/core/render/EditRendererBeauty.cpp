@@ -13,8 +13,9 @@ EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis& analy
 
 Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
                                 const StrengthMaps& maps, const std::optional<std::string>& key,
-                                const std::optional<std::string>& family, bool approximate) const {
-    return beauty::applyBeauty(*this, image, analysis, settings, maps, key, family, approximate);
+                                const std::optional<std::string>& family, bool approximate,
+                                const std::optional<std::string>& products) const {
+    return beauty::applyBeauty(*this, image, analysis, settings, maps, key, family, approximate, products);
 }
 
 }  // namespace velmora

@@ -52,7 +52,7 @@ EditRenderer::Plan EditRenderer::plan(const PhotoAnalysis& analysis, const EditS
 
 Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                            const std::optional<Image>& backgroundImage, const std::optional<std::string>& cacheKey,
-                           bool approximate) const {
+                           bool approximate, const std::optional<std::string>& productKey) const {
     if (approximate) setLastRenderApproximate(false);
     report("render start");
     const Rect extent = image.extent();
@@ -78,12 +78,14 @@ Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, co
     current = applyLocal(current, local.detail);
 
     const StrengthMaps maps = strengthMaps(analysis, working.beauty, extent);
-    std::optional<std::string> key, family;
+    std::optional<std::string> key, family, products;
     if (cacheKey) {
         key = beautyInputKey(*cacheKey, extent, analysis, working);
         family = beautyFamilyKey(*cacheKey, extent, analysis, working);
+    } else if (productKey) {
+        products = beautyProductKey(*productKey, extent, analysis, working);
     }
-    current = applyBeauty(current, analysis, working.beauty, maps, key, family, approximate);
+    current = applyBeauty(current, analysis, working.beauty, maps, key, family, approximate, products);
     current = applyBackground(current, analysis, working.background, backgroundImage);
     current = applySky(current, analysis, working.background, shown);
     current = applyLightEffects(current, analysis, basic.extra);

@@ -68,6 +68,14 @@ std::optional<std::string> EditRenderer::beautyInputKey(const std::string& base,
            fingerprint(settings.local) + "|" + p.beautyPrint;
 }
 
+std::string EditRenderer::beautyProductKey(const std::string& base, const Rect& extent, const PhotoAnalysis& analysis,
+                                           const EditSettings& settings) {
+    const KeyParts p = keyParts(extent, analysis, settings);
+    return "products|" + base + "|" + std::to_string(analysis.serial.value()) + "|" + p.extent + "|" + p.facesAndMasks +
+           "|" + p.skinRect + "|" + fingerprint(settings.basic) + "|" + fingerprint(settings.local) + "|" +
+           p.beautyPrint;
+}
+
 std::optional<std::string> EditRenderer::beautyFamilyKey(const std::string& base, const Rect& extent,
                                                          const PhotoAnalysis& analysis, const EditSettings& settings) {
     if (!keyed(extent)) return std::nullopt;

@@ -253,6 +253,19 @@ ExportResult<std::filesystem::path> writeBitmap(ExportBitmap& bitmap, const std:
     return to;
 }
 
+// The photo's file by its path, its modification time and its size, and the size it was decoded
+// at: a file written again (another development, say) names another photo. Absent when the file
+// cannot be looked at.
+std::optional<std::string> photoKey(const std::filesystem::path& source, const Rect& decoded) {
+    std::error_code ec;
+    const auto modified = std::filesystem::last_write_time(source, ec);
+    if (ec) return std::nullopt;
+    const auto bytes = std::filesystem::file_size(source, ec);
+    if (ec) return std::nullopt;
+    return source.string() + "|" + std::to_string(modified.time_since_epoch().count()) + "|" + std::to_string(bytes) +
+           "|" + std::to_string(decoded.width) + "x" + std::to_string(decoded.height);
+}
+
 // The source at the export's size: as the caller decoded it, developed from the photosites its
 // analysis unpacked, or read from its file.
 Result<Image> decodedSource(const Request& request) {
@@ -324,7 +337,8 @@ ExportResult<ExportBitmap> exportBitmap(const Request& request, const Prepared& 
         if (!decoded) return tl::unexpected(decoded.error());
         background = std::move(*decoded);
     }
-    Image rendered = render(scaled, RenderInputs{*prepared.analysis, edits, background});
+    Image rendered = render(scaled, RenderInputs{*prepared.analysis, edits, background,
+                                                 photoKey(request.source, prepared.decoded.extent())});
     // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
     if (const long long edge = request.settings.longEdge; edge > 0) {
         const Rect e = rendered.extent();
@@ -422,14 +436,25 @@ std::string ExportError::localizedDescription() const {
     return {};
 }
 
+namespace {
+
+// The renderer kept for exports: full quality, no stage-cache key, never approximate.
+const EditRenderer& exportRenderer() {
+    static const EditRenderer renderer;
+    return renderer;
+}
+
+}  // namespace
+
 const RenderStep& pipelineRender() {
-    // The renderer kept for exports: full quality, no stage-cache key, never approximate.
     static const RenderStep step = [](const Image& scaled, const RenderInputs& inputs) {
-        static const EditRenderer renderer;
-        return renderer.render(scaled, inputs.analysis, inputs.edits, inputs.backgroundImage);
+        return exportRenderer().render(scaled, inputs.analysis, inputs.edits, inputs.backgroundImage, std::nullopt,
+                                       false, inputs.photoKey);
     };
     return step;
 }
+
+StageCache& keptProducts() { return exportRenderer().stages(); }
 
 Image scaledToLongEdge(const Image& photo, long long longEdge, const CropSettings& crop) {
     if (longEdge <= 0) return photo;

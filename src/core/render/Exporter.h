@@ -6,6 +6,7 @@
 #include "image/Image.h"
 #include "render/ExportSettings.h"
 #include "render/ExportStop.h"
+#include "render/stages/StageCache.h"
 #include "util/FileOps.h"
 
 #include <tl/expected.hpp>
@@ -53,6 +54,9 @@ struct RenderInputs {
     const PhotoAnalysis& analysis;
     const EditSettings& edits;
     const std::optional<Image>& backgroundImage;
+    // Names the photo's file as it is now and its decoded size; absent when the file cannot be
+    // named (its products are then not kept).
+    std::optional<std::string> photoKey = std::nullopt;
 };
 
 // The render step: the edited image graph of the scaled, upright photo at full quality (no
@@ -60,8 +64,13 @@ struct RenderInputs {
 using RenderStep = std::function<Image(const Image& scaled, const RenderInputs& inputs)>;
 
 // The render step exports use unless given another: the edit pipeline of the renderer kept for
-// exports.
+// exports. What its renders find that no slider but their own changes (the spot passes' masks of
+// a large portrait) is kept as products under the photo's key, for its next export at that size.
 const RenderStep& pipelineRender();
+
+// Those products, least recently used first out past their budget; the library trims and drops
+// them with its other caches. No stage result is kept in it.
+StageCache& keptProducts();
 
 struct Request {
     std::filesystem::path source;

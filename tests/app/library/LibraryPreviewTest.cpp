@@ -13,6 +13,7 @@
 #include "library/ThumbnailStore.h"
 #include "library/orchestration/MemoryTrim.h"
 #include "render/EditRenderer.h"
+#include "render/Exporter.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -268,7 +269,8 @@ TEST_F(LibraryPreviewTest, PastTheCacheBudgetDecodedPhotosGoButTheOneOnScreen) {
 }
 
 // Resting, the app lets go of every decoded photo but the one the editor shows, once nothing has
-// happened for the whole span; going home from the project lets go of that one too, at once.
+// happened for the whole span; going home from the project lets go of that one too, at once. The
+// products exports kept of their photos go both times.
 TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLetsGoOfIt) {
     using namespace std::chrono_literals;
     LibraryOptions options = fastOptions();
@@ -290,6 +292,8 @@ TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLets
     ASSERT_TRUE(settle([&] { return loaded == 3; }));
     int trims = 0;
     QObject::connect(library->memoryTrim(), &MemoryTrim::trimmed, [&] { ++trims; });
+    const Image product = Image::constant({1, 1, 1, 1}).cropped({0, 0, 8, 8});
+    Exporter::keptProducts().putProduct("exported", product);
     library->navigation()->open(photos[1]);
     ASSERT_TRUE(settle([&] {
         return photos[1]->status().kind == PhotoItem::Status::Kind::Ready && library->rendering()->preview() &&
@@ -311,9 +315,12 @@ TEST_F(LibraryPreviewTest, AtRestOnlyTheEditorsPhotoStaysDecodedAndGoingHomeLets
     EXPECT_TRUE(photos[1]->proxy) << "the editor's photo";
     EXPECT_EQ(photos[1]->status().kind, PhotoItem::Status::Kind::Ready);
     for (int i : {0, 2}) EXPECT_FALSE(photos[std::size_t(i)]->proxy) << "photo " << i;
+    EXPECT_TRUE(Exporter::keptProducts().keys().empty());
 
+    Exporter::keptProducts().putProduct("exported", product);
     library->navigation()->goHome();
     EXPECT_EQ(trims, 2) << "at once";
+    EXPECT_TRUE(Exporter::keptProducts().keys().empty());
     EXPECT_TRUE(library->loading()->loadedOrder().empty());
     EXPECT_FALSE(photos[1]->proxy);
 }

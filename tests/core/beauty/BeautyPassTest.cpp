@@ -831,39 +831,52 @@ TEST(BeautyPass, SpotStepsGiveAFreshRendersPixels) {
 // An uncached export over 6 MP renders its skin stages in checkpoints: around the skin's reach
 // every pixel is the photo's own, not a half-float copy of it, while the skin is retouched and
 // tiles give the whole render's pixels.
-TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
-    const Portrait p;
-    constexpr int kWidth = 2600, kHeight = 2400;  // over 6 MP, the portrait at the top left
-    const Image frame = test::picture(kWidth, kHeight, [&](int x, int top) {
-        if (x < Portrait::kSide && top < Portrait::kSide) return test::pixelAt(p.image, x, Portrait::kSide - 1 - top);
-        // Values a half float cannot hold, so a copy through a checkpoint would show.
-        return float4{0.1234567f + 0.00001f * float(x % 97), 0.2345671f, 0.3456712f + 0.00001f * float(top % 89), 1};
-    });
+// The portrait at the top left of a frame over 6 MP whose other pixels are values a half float
+// cannot hold, so a copy through a checkpoint would show; its analysis placed in the frame, with
+// body skin below the face's.
+struct LargePortrait {
+    static constexpr int kWidth = 2600, kHeight = 2400;
+    Portrait p;
+    Image frame;
     PhotoAnalysis analysis;
-    analysis.faces = p.analysis.faces;
-    const auto toFrame = [&](const RectD& r) {
-        const double sx = double(Portrait::kSide) / kWidth, sy = double(Portrait::kSide) / kHeight;
-        return RectD{r.x * sx, 1 - (1 - r.y - r.height) * sy - r.height * sy, r.width * sx, r.height * sy};
-    };
-    analysis.skinRect = toFrame(p.analysis.skinRect);
-    for (auto& face : analysis.faces) {
-        face.bounds = toFrame(face.bounds);
-        const auto point = [&](std::optional<PointD>& q) {
-            if (q) q = PointD{q->x * Portrait::kSide / kWidth, 1 - (1 - q->y) * Portrait::kSide / kHeight};
+    LargePortrait() {
+        frame = test::picture(kWidth, kHeight, [&](int x, int top) {
+            if (x < Portrait::kSide && top < Portrait::kSide)
+                return test::pixelAt(p.image, x, Portrait::kSide - 1 - top);
+            return float4{0.1234567f + 0.00001f * float(x % 97), 0.2345671f, 0.3456712f + 0.00001f * float(top % 89),
+                          1};
+        });
+        analysis.faces = p.analysis.faces;
+        const auto toFrame = [&](const RectD& r) {
+            const double sx = double(Portrait::kSide) / kWidth, sy = double(Portrait::kSide) / kHeight;
+            return RectD{r.x * sx, 1 - (1 - r.y - r.height) * sy - r.height * sy, r.width * sx, r.height * sy};
         };
-        point(face.leftEye), point(face.rightEye), point(face.mouth), point(face.nose);
-    }
-    analysis.skinMask = test::maskOf(kWidth, kHeight, [](int x, int top) { return Portrait::inSkin(x, top); });
-    // Face skin, and body skin below the skin mask: the body match reaches past the skin.
-    const auto body = [](int x, int top) { return x > 20 && x < 220 && top > 214 && top < 300; };
-    auto parse = std::make_shared<Bitmap8>(kWidth, kHeight, 4);
-    for (int top = 0; top < kHeight; ++top)
-        for (int x = 0; x < kWidth; ++x) {
-            std::uint8_t* p = parse->data.data() + (std::size_t(top) * kWidth + std::size_t(x)) * 4;
-            p[0] = Portrait::inSkin(x, top) ? 255 : 0;
-            p[1] = body(x, top) ? 255 : 0;
+        analysis.skinRect = toFrame(p.analysis.skinRect);
+        for (auto& face : analysis.faces) {
+            face.bounds = toFrame(face.bounds);
+            const auto point = [&](std::optional<PointD>& q) {
+                if (q) q = PointD{q->x * Portrait::kSide / kWidth, 1 - (1 - q->y) * Portrait::kSide / kHeight};
+            };
+            point(face.leftEye), point(face.rightEye), point(face.mouth), point(face.nose);
         }
-    analysis.skinParse = parse;
+        analysis.skinMask = test::maskOf(kWidth, kHeight, [](int x, int top) { return Portrait::inSkin(x, top); });
+        const auto body = [](int x, int top) { return x > 20 && x < 220 && top > 214 && top < 300; };
+        auto parse = std::make_shared<Bitmap8>(kWidth, kHeight, 4);
+        for (int top = 0; top < kHeight; ++top)
+            for (int x = 0; x < kWidth; ++x) {
+                std::uint8_t* q = parse->data.data() + (std::size_t(top) * kWidth + std::size_t(x)) * 4;
+                q[0] = Portrait::inSkin(x, top) ? 255 : 0;
+                q[1] = body(x, top) ? 255 : 0;
+            }
+        analysis.skinParse = parse;
+    }
+};
+
+TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
+    const LargePortrait large;
+    constexpr int kWidth = LargePortrait::kWidth, kHeight = LargePortrait::kHeight;
+    const Image& frame = large.frame;
+    const PhotoAnalysis& analysis = large.analysis;
     BeautySettings s = test::beautyOff();
     s.blemish = 1;
     s.extra.moleRemove = 1;
@@ -901,6 +914,51 @@ TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
         }
     EXPECT_GT(compared, 100000);
     EXPECT_EQ(test::firstDifference(render(out, near), test::renderTiled(out, near, 128)), "");
+}
+
+// An unkeyed render named for its photo keeps what its large spot passes find, and only that:
+// the same render again reads it (with its kept masks made black it finds no spot) and gives the
+// pixels of a render that keeps nothing, cold and warm. Another photo or another analysis of it
+// misses.
+TEST(BeautyPass, ANamedUnkeyedRenderReusesItsSpotPassesProductsWithTheSamePixels) {
+    const LargePortrait large;
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    edit.beauty.blemish = 1;
+    edit.beauty.extra.moleRemove = 1;
+    const Rect near{0, double(LargePortrait::kHeight - 450), 450, 450};  // the portrait and beyond its skin
+    const auto pixels = [&](const EditRenderer& renderer, const PhotoAnalysis& analysis,
+                            const std::optional<std::string>& photo) {
+        return render(renderer.render(large.frame, analysis, edit, std::nullopt, std::nullopt, false, photo), near);
+    };
+    const EditRenderer plain, kept;
+    const PixelBuffer want = pixels(plain, large.analysis, std::nullopt);
+    EXPECT_TRUE(plain.stages().keys().empty());
+    ASSERT_EQ(test::firstDifference(pixels(kept, large.analysis, "photo"), want), "");
+    const std::vector<std::string> keys = kept.stages().keys();
+    ASSERT_TRUE(anyKeyStartsWith(keys, "products|photo|"));
+    for (const std::string& key : keys) EXPECT_EQ(key.rfind("products|photo|", 0), 0u) << key << ": not a product";
+    EXPECT_EQ(test::firstDifference(pixels(kept, large.analysis, "photo"), want), "");
+    EXPECT_EQ(kept.stages().keys().size(), keys.size());
+
+    // Another photo's file, and the photo's analysis made again, name other products.
+    PhotoAnalysis again;
+    again.faces = large.analysis.faces;
+    again.skinRect = large.analysis.skinRect;
+    again.skinMask = large.analysis.skinMask;
+    again.skinParse = large.analysis.skinParse;
+    const std::pair<const PhotoAnalysis*, const char*> others[] = {{&large.analysis, "photo, written again"},
+                                                                   {&again, "photo"}};
+    for (const auto& [analysis, photo] : others) {
+        const std::size_t before = kept.stages().keys().size();
+        EXPECT_EQ(test::firstDifference(pixels(kept, *analysis, std::string(photo)), want), "") << photo;
+        EXPECT_GT(kept.stages().keys().size(), before) << photo;
+    }
+
+    for (const std::string& key : keys)
+        if (key.find("|mask") != std::string::npos || key.find("|fine") != std::string::npos)
+            kept.stages().putProduct(key, beauty::black(kept.stages().get(key)->extent()));
+    EXPECT_NE(test::firstDifference(pixels(kept, large.analysis, "photo"), want), "") << "searched again";
 }
 
 TEST(BeautyPass, RednessAndSkinToneActOnlyOnSkin) {

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <mutex>
@@ -344,6 +345,34 @@ TEST_F(ExporterTest, LongEdgeBoundsTheSourceBeforeRendering) {
     ASSERT_TRUE(written);
     EXPECT_EQ(seen, (Rect{0, 0, 40, 26})) << "80 / 3 rows: whole pixels only";
     EXPECT_EQ(jpeg::decodeFile(*written)->width, 40);
+}
+
+// The render step is told the photo by its file as it is now and the size it was decoded at: a
+// repeat export names the same photo, a file written again or a decode of another size another.
+TEST_F(ExporterTest, TheRenderStepIsToldThePhotoByItsFileAndDecodedSize) {
+    const fs::path source = cameraJpeg("named.jpg", 120, 80);
+    std::vector<std::optional<std::string>> seen;
+    const auto exported = [&](const Exporter::Request& r) {
+        const auto written = Exporter::exportPhoto(r, [&](const Image& scaled, const Exporter::RenderInputs& inputs) {
+            seen.push_back(inputs.photoKey);
+            return scaled;
+        });
+        EXPECT_TRUE(written) << written.error().detail;
+    };
+    exported(request(source, "a.jpg"));
+    exported(request(source, "b.jpg"));
+    ASSERT_TRUE(seen[0]);
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_NE(seen[0]->find(source.string()), std::string::npos);
+
+    Exporter::Request decodedSmaller = request(source, "c.jpg");
+    decodedSmaller.decoded = Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped(Rect{0, 0, 60, 40});
+    exported(decodedSmaller);
+    EXPECT_NE(seen[2], seen[0]);
+
+    fs::last_write_time(source, fs::last_write_time(source) + std::chrono::seconds(5));
+    exported(request(source, "d.jpg"));
+    EXPECT_NE(seen[3], seen[0]) << "the file was written again";
 }
 
 TEST_F(ExporterTest, LongEdgeIsThatOfTheCroppedPhoto) {

@@ -122,6 +122,20 @@ TEST(StageCache, ProductsAreHeldToHalfTheBudget) {
     EXPECT_EQ(cache.keys(), (std::vector<std::string>{"a", "b"}));
 }
 
+// A budget set later (the library's share for the exports' products) trims at once and holds
+// from then on, products to half of it.
+TEST(StageCache, ANewBudgetTrimsAtOnceAndHolds) {
+    StageCache cache;
+    for (const char* key : {"a", "b", "c"}) cache.putProduct(key, sized(10, 10));  // 800 bytes each
+    cache.setBudget(3200);
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"a", "b", "c"})) << "2,400 fits";
+    cache.setBudget(1600);
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(cache.budget(), 1600);
+    cache.putProduct("d", sized(10, 10));
+    EXPECT_EQ(cache.keys(), std::vector<std::string>{"d"}) << "products keep to half of it";
+}
+
 TEST(StageCache, DropsOnlyTheNamedEntriesProductsToo) {
     StageCache cache;
     cache.put("full|a.jpg|1", sized(100, 100));

@@ -10,6 +10,7 @@
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "render/EditRenderer.h"
+#include "render/Exporter.h"
 #include "util/ProcessMemory.h"
 #include "util/SpareMemory.h"
 
@@ -26,6 +27,9 @@ constexpr std::size_t kThumbnailsKept = std::size_t(64) << 20;
 
 MemoryTrim::MemoryTrim(Parts parts, std::chrono::milliseconds idleAfter, CacheBudget budget)
     : m_parts(parts), m_idleAfter(idleAfter), m_budget(budget) {
+    // The exports' products, of the few photos exported last, take at most an eighth of it (half
+    // of their cache's budget).
+    Exporter::keptProducts().setBudget(std::int64_t(m_budget.totalBytes / 4));
     const Navigation* navigation = &m_parts.navigation;
     connect(navigation, &Navigation::screenChanged, this, [this] {
         if (m_parts.navigation.screen() == Screen::Home) trim(false);
@@ -70,6 +74,7 @@ std::array<std::size_t, MemoryTrim::kCacheKinds> MemoryTrim::heldBytes() const {
     std::array<std::size_t, kCacheKinds> held{};
     held[DecodedPhotos] = m_parts.loading.loadedBytes();
     held[RenderStages] = std::size_t(std::max<std::int64_t>(0, m_parts.rendering.renderer().stages().totalCost()));
+    held[ExportProducts] = std::size_t(std::max<std::int64_t>(0, Exporter::keptProducts().totalCost()));
     held[FullRenders] = m_parts.rendering.fullRenderAndDetailBytes();
     held[Thumbnails] = m_parts.thumbnails.memory().bytes();
     held[SpareBlocks] = spares::bytes();
@@ -94,6 +99,7 @@ std::size_t MemoryTrim::keepWithinBudget(std::size_t workingBytes) {
     const auto gives = [&](std::size_t kind) { return plan.keep[kind] < held[kind]; };
     if (gives(DecodedPhotos)) m_parts.loading.unloadDownTo(plan.keep[DecodedPhotos]);
     if (gives(RenderStages)) m_parts.rendering.renderer().stages().trimTo(std::int64_t(plan.keep[RenderStages]));
+    if (gives(ExportProducts)) Exporter::keptProducts().trimTo(std::int64_t(plan.keep[ExportProducts]));
     if (gives(FullRenders)) m_parts.rendering.forgetFullRenderAndDetail();
     if (gives(Thumbnails)) m_parts.thumbnails.trimMemoryTo(plan.keep[Thumbnails]);
     // Freed stage images come back as spare blocks, so the spares are trimmed after them. Off the
@@ -174,6 +180,8 @@ void MemoryTrim::letGoOfViews(bool inEditor, std::set<Uuid> kept) {
 
 void MemoryTrim::trim(bool inEditor) {
     letGoOfViews(inEditor, {});
+    // What the exports found of their photos is kept for the next export of each while work goes on.
+    Exporter::keptProducts().drop();
     // An export under way reuses the spare blocks photo after photo: they stay while it runs.
     // Off the main thread: handing pages back can take a while.
     if (m_parts.exports.exportJobs().empty())

@@ -24,9 +24,9 @@ class ThumbnailStore;
 // What the app lets go of when it rests. Once nothing has loaded, rendered or exported for a
 // while: the decoded photos but the one the editor shows, the full-resolution decode its zoom
 // keeps, and outside the editor the zoomed render and the render stages kept for slider steps;
-// then the spare picture memory, and the heap's free pages go back to the system. Going home
-// from a project lets go of them at once; leaving the editor for the grid, of the full-resolution
-// decode and the render stages; switching photos, of the last photo's full-resolution decode and
+// the products the exports kept of their photos (Exporter::keptProducts); then the spare picture memory, and the heap's
+// free pages go back to the system. Going home from a project lets go of them at once; leaving the editor for the grid,
+// of the full-resolution decode and the render stages; switching photos, of the last photo's full-resolution decode and
 // full-render stages. Main thread only.
 //
 // Meanwhile the caches keep together within one CacheBudget: after each load, render or export
@@ -73,7 +73,15 @@ private:
     void letGoOfViews(bool inEditor, std::set<Uuid> kept);
 
     // The caches the budget spans, in this order.
-    enum CacheKind : std::size_t { DecodedPhotos, RenderStages, FullRenders, Thumbnails, SpareBlocks, kCacheKinds };
+    enum CacheKind : std::size_t {
+        DecodedPhotos,
+        RenderStages,
+        ExportProducts,
+        FullRenders,
+        Thumbnails,
+        SpareBlocks,
+        kCacheKinds
+    };
     std::array<std::size_t, kCacheKinds> heldBytes() const;
     struct Seen {
         std::size_t bytes = 0;

@@ -87,6 +87,14 @@ void StageCache::trimTo(std::int64_t bytes) {
     }
 }
 
+void StageCache::setBudget(std::int64_t budget) {
+    {
+        std::lock_guard lock(m_lock);
+        m_budget = budget;
+    }
+    trimTo(budget);
+}
+
 void StageCache::drop() {
     std::lock_guard lock(m_lock);
     m_entries.clear();

@@ -36,13 +36,18 @@ public:
     // The same for a product, after the oldest products while theirs is over half the budget.
     void putProduct(const std::string& key, const Image& image) override;
     void drop();
+    // From now on the entries keep to `budget`, and are trimmed to it now.
+    void setBudget(std::int64_t budget);
     // Evicts the oldest entries until the costs sum to at most `bytes`, stage results before products;
     // the newest entry stays.
     void trimTo(std::int64_t bytes);
     // Drops the entries whose keys `unwanted` names: renders no longer asked for.
     void dropIf(const std::function<bool(std::string_view key)>& unwanted);
 
-    std::int64_t budget() const { return m_budget; }
+    std::int64_t budget() const {
+        std::lock_guard lock(m_lock);
+        return m_budget;
+    }
     // The keys, least recently used first.
     std::vector<std::string> keys() const;
     std::int64_t totalCost() const;
