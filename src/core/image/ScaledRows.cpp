@@ -1,15 +1,27 @@
 #include "image/ScaledRows.h"
 
+#include "image/KernelAdapter.h"
 #include "image/TableIndex.h"
 #include "util/Error.h"
 
 #include <immintrin.h>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace velmora {
 
 namespace {
+
+// Planes between two rows' blends along them, at weight wy: mix's arithmetic, channel by channel.
+[[VELMORA_SPAN_CLONES]] void blendAcross(const float* __restrict top, const float* __restrict bottom, float wy,
+                                         int count, float* __restrict out) {
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < count; ++i) {
+            const int k = c * kSpanPixels + i;
+            out[k] = top[k] + (bottom[k] - top[k]) * wy;
+        }
+}
 
 bool within(int v, int first, int count) { return v >= first && v < first + count; }
 
@@ -196,6 +208,60 @@ void ScaledRows::layeredRow(const Tap& r, const Tap* columns, int count, float4*
             out[i] =
                 mix(mix(r0[t.index], r0[t.index + 1], t.weight), mix(r1[t.index], r1[t.index + 1], t.weight), r.weight);
         }
+    }
+}
+
+ScaledRows::PlaneReader::PlaneReader(const ScaledRows& rows)
+    : m_rows(rows), m_keeps(rows.m_layers.empty() && std::fabs(rows.m_inverse.d) < 1), m_pixels(kSpanPixels) {}
+
+// Source row `sourceRow` blended along the span's columns with row()'s arithmetic, channel by
+// channel: kept, or made over the other blend than `held`.
+const float* ScaledRows::PlaneReader::along(Span& span, int sourceRow, const Along* held) {
+    for (const Along& a : span.rows)
+        if (a.made && a.sourceRow == sourceRow) return a.planes.data();
+    Along& a = &span.rows[0] == held ? span.rows[1] : span.rows[0];
+    a.made = true, a.sourceRow = sourceRow;
+    a.planes.resize(4 * std::size_t(kSpanPixels));
+    const float4* source = m_rows.m_source.row(sourceRow);
+    const Tap* columns = m_rows.m_columns.data() + (span.x - m_rows.m_x0);
+    float* out = a.planes.data();
+    for (int i = 0; i < span.count; ++i) {
+        const Tap& c = columns[i];
+        const float4 v = c.inside ? mix(source[c.index], source[c.index + 1], c.weight) : float4{0, 0, 0, 0};
+        out[i] = v.r, out[kSpanPixels + i] = v.g, out[2 * kSpanPixels + i] = v.b, out[3 * kSpanPixels + i] = v.a;
+    }
+    return out;
+}
+
+void ScaledRows::PlaneReader::row(int y, int x, int count, float* planes) {
+    const Tap r = tap(float(m_rows.m_inverse.d * (float(y) + 0.5f) + m_rows.m_inverse.ty), m_rows.m_source.y0(),
+                      m_rows.m_source.height());
+    if (!m_keeps || !r.inside) {
+        m_rows.row(y, x, count, m_pixels.data());
+        toPlanes(m_pixels.data(), planes, count);
+        return;
+    }
+    const std::size_t slot = std::size_t(std::max(x - m_rows.m_x0, 0) / kSpanPixels);
+    if (m_spans.size() <= slot) m_spans.resize(slot + 1);
+    Span& span = m_spans[slot];
+    const Tap* columns = m_rows.m_columns.data() + (x - m_rows.m_x0);
+    if (span.x != x || span.count != count) {
+        span = Span{x, count, {}, {}};
+        for (int i = 0; i < count; ++i)
+            if (!columns[i].inside) span.border.push_back(i);
+    }
+    // The row below's blend, when kept, stays for the bottom; then the top's stays for it.
+    const Along* lower = nullptr;
+    for (const Along& a : span.rows)
+        if (a.made && a.sourceRow == r.index + 1) lower = &a;
+    const float* top = along(span, r.index, lower);
+    const Along* upper = span.rows[0].made && span.rows[0].planes.data() == top ? &span.rows[0] : &span.rows[1];
+    const float* bottom = along(span, r.index + 1, upper);
+    blendAcross(top, bottom, r.weight, count, planes);
+    for (int i : span.border) {
+        const float4 v = m_rows.sample(float2{columns[i].at, r.at});
+        planes[i] = v.r, planes[kSpanPixels + i] = v.g, planes[2 * kSpanPixels + i] = v.b,
+        planes[3 * kSpanPixels + i] = v.a;
     }
 }
 
