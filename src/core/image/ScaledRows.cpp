@@ -139,6 +139,43 @@ float4 ScaledRows::sample(float2 p) const {
     return i;
 }
 
+// One source row blended along four columns at a time on AVX-512, two on AVX2: blendInside's
+// arithmetic for the row alone.
+[[gnu::target("avx512f")]] int ScaledRows::alongInside(const float4* r0, const Tap* columns, int first, int count,
+                                                       float4* out) {
+    int i = first;
+    for (; i + 4 <= count; i += 4) {
+        const Tap* c = columns + i;
+        if (!(c[0].inside && c[1].inside && c[2].inside && c[3].inside)) break;
+        const __m512 wx = fourWeights(c[0].weight, c[1].weight, c[2].weight, c[3].weight);
+        const int i0 = c[0].index, i1 = c[1].index, i2 = c[2].index, i3 = c[3].index;
+        const __m512 a = fourPixels(r0 + i0, r0 + i1, r0 + i2, r0 + i3),
+                     b = fourPixels(r0 + i0 + 1, r0 + i1 + 1, r0 + i2 + 1, r0 + i3 + 1);
+        _mm512_storeu_ps(&out[i].r, _mm512_add_ps(a, _mm512_mul_ps(_mm512_sub_ps(b, a), wx)));
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] int ScaledRows::alongInsideAvx2(const float4* r0, const Tap* columns, int first, int count,
+                                                        float4* out) {
+    int i = first;
+    for (; i + 2 <= count; i += 2) {
+        const Tap* c = columns + i;
+        if (!(c[0].inside && c[1].inside)) break;
+        const __m256 wx = twoWeights(c[0].weight, c[1].weight);
+        const int i0 = c[0].index, i1 = c[1].index;
+        const __m256 a = twoPixels(r0 + i0, r0 + i1), b = twoPixels(r0 + i0 + 1, r0 + i1 + 1);
+        _mm256_storeu_ps(&out[i].r, _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), wx)));
+    }
+    return i;
+}
+
+ScaledRows::AlongInside ScaledRows::wideAlong() {
+    if (__builtin_cpu_supports("avx512f")) return alongInside;
+    if (__builtin_cpu_supports("avx2")) return alongInsideAvx2;
+    return nullptr;
+}
+
 ScaledRows::BlendInside ScaledRows::wideBlend() {
     if (__builtin_cpu_supports("avx512f")) return blendInside;
     if (__builtin_cpu_supports("avx2")) return blendInsideAvx2;
@@ -224,13 +261,15 @@ const float* ScaledRows::PlaneReader::along(Span& span, int sourceRow, const Alo
     a.planes.resize(4 * std::size_t(kSpanPixels));
     const float4* source = m_rows.m_source.row(sourceRow);
     const Tap* columns = m_rows.m_columns.data() + (span.x - m_rows.m_x0);
-    float* out = a.planes.data();
+    float4* blended = m_pixels.data();
+    static const AlongInside wide = wideAlong();
     for (int i = 0; i < span.count; ++i) {
+        if (wide && (i = wide(source, columns, i, span.count, blended)) == span.count) break;
         const Tap& c = columns[i];
-        const float4 v = c.inside ? mix(source[c.index], source[c.index + 1], c.weight) : float4{0, 0, 0, 0};
-        out[i] = v.r, out[kSpanPixels + i] = v.g, out[2 * kSpanPixels + i] = v.b, out[3 * kSpanPixels + i] = v.a;
+        blended[i] = c.inside ? mix(source[c.index], source[c.index + 1], c.weight) : float4{0, 0, 0, 0};
     }
-    return out;
+    toPlanes(blended, a.planes.data(), span.count);
+    return a.planes.data();
 }
 
 void ScaledRows::PlaneReader::row(int y, int x, int count, float* planes) {

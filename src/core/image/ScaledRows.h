@@ -76,6 +76,11 @@ private:
                                float4* out);
     using BlendInside = int (*)(const float4*, const float4*, const Tap*, int, int, float, float4*);
     static BlendInside wideBlend();  // the widest form the processor runs; none without AVX2
+    // The same along one source row alone.
+    static int alongInside(const float4* r0, const Tap* columns, int first, int count, float4* out);
+    static int alongInsideAvx2(const float4* r0, const Tap* columns, int first, int count, float4* out);
+    using AlongInside = int (*)(const float4*, const Tap*, int, int, float4*);
+    static AlongInside wideAlong();
     std::uint16_t rowsHolding(int y) const;
     float4 at(int x, int y) const;  // the source pixel, clear outside the region
     float4 sample(float2 p) const;  // PixelView::sample over the source

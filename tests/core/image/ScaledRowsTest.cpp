@@ -118,7 +118,7 @@ TEST(ScaledRows, PlaneReadsKeepingBlendsAlongRowsAreTheRowsBitForBit) {
     struct Case {
         double scale, shift;
     };
-    for (const Case c : {Case{4, 0}, Case{16, 0.5}, Case{1 / 0.37, -1.25}, Case{1, 0}, Case{0.5, 0}}) {
+    for (const Case c : {Case{4, 0}, Case{16, 0.5}, Case{1 / 0.37, -1.25}, Case{1, 0}, Case{1, 0.25}, Case{0.5, 0}}) {
         SCOPED_TRACE("scale " + std::to_string(c.scale));
         const Affine inverse = Affine::scale(c.scale, c.scale).then(Affine::translation(c.shift, c.shift)).inverted();
         const int x0 = int(sourceRect.x * c.scale) - 5, width = int(sourceRect.width * c.scale) + 10;
