@@ -13,14 +13,16 @@ namespace velmora {
 
 namespace {
 
-// Planes between two rows' blends along them, at weight wy: mix's arithmetic, channel by channel.
+// Values between two rows' blends along them, at weight wy: mix's arithmetic, value by value.
 [[VELMORA_SPAN_CLONES]] void blendAcross(const float* __restrict top, const float* __restrict bottom, float wy,
                                          int count, float* __restrict out) {
+    for (int i = 0; i < count; ++i) out[i] = top[i] + (bottom[i] - top[i]) * wy;
+}
+
+// The same for planes of a span of `count` pixels.
+void blendPlanesAcross(const float* top, const float* bottom, float wy, int count, float* out) {
     for (int c = 0; c < 4; ++c)
-        for (int i = 0; i < count; ++i) {
-            const int k = c * kSpanPixels + i;
-            out[k] = top[k] + (bottom[k] - top[k]) * wy;
-        }
+        blendAcross(top + c * kSpanPixels, bottom + c * kSpanPixels, wy, count, out + c * kSpanPixels);
 }
 
 bool within(int v, int first, int count) { return v >= first && v < first + count; }
@@ -202,6 +204,50 @@ void ScaledRows::row(int y, int x, int count, float4* out) const {
     }
 }
 
+void ScaledRows::rows(int y0, int y1, PixelSpan dst) const {
+    const int width = int(m_columns.size());
+    const bool keeps = m_layers.empty() && std::fabs(m_inverse.d) < 1;
+    std::vector<float4> along[2];
+    int held[2] = {0, 0};
+    bool made[2] = {false, false};
+    std::vector<int> border;
+    if (keeps)
+        for (int i = 0; i < width; ++i)
+            if (!m_columns[std::size_t(i)].inside) border.push_back(i);
+    static const AlongInside wide = wideAlong();
+    // Source row `sourceRow` blended along every column: kept, or made over the other than `keep`.
+    const auto blended = [&](int sourceRow, int keep) -> int {
+        for (int k = 0; k < 2; ++k)
+            if (made[k] && held[k] == sourceRow) return k;
+        const int k = keep == 0 ? 1 : 0;
+        made[k] = true, held[k] = sourceRow;
+        along[k].resize(std::size_t(width));
+        const float4* source = m_source.row(sourceRow);
+        float4* out = along[k].data();
+        for (int i = 0; i < width; ++i) {
+            if (wide && (i = wide(source, m_columns.data(), i, width, out)) == width) break;
+            const Tap& c = m_columns[std::size_t(i)];
+            out[i] = c.inside ? mix(source[c.index], source[c.index + 1], c.weight) : float4{0, 0, 0, 0};
+        }
+        return k;
+    };
+    for (int y = y0; y < y1; ++y) {
+        float4* out = dst.row(y) + m_x0;
+        const Tap r = tap(float(m_inverse.d * (float(y) + 0.5f) + m_inverse.ty), m_source.y0(), m_source.height());
+        if (!keeps || !r.inside) {
+            row(y, m_x0, width, out);
+            continue;
+        }
+        int lower = -1;
+        for (int k = 0; k < 2; ++k)
+            if (made[k] && held[k] == r.index + 1) lower = k;
+        const int top = blended(r.index, lower);
+        const int bottom = blended(r.index + 1, top);
+        blendAcross(&along[top][0].r, &along[bottom][0].r, r.weight, 4 * width, &out->r);
+        for (int i : border) out[i] = sample(float2{m_columns[std::size_t(i)].at, r.at});
+    }
+}
+
 // Each tap from the topmost layer that holds its pixel. Where the four pixels of a run of taps all
 // come from one layer, the run is blended as a row of that layer alone, several columns at a time.
 void ScaledRows::layeredRow(const Tap& r, const Tap* columns, int count, float4* out) const {
@@ -296,7 +342,7 @@ void ScaledRows::PlaneReader::row(int y, int x, int count, float* planes) {
     const float* top = along(span, r.index, lower);
     const Along* upper = span.rows[0].made && span.rows[0].planes.data() == top ? &span.rows[0] : &span.rows[1];
     const float* bottom = along(span, r.index + 1, upper);
-    blendAcross(top, bottom, r.weight, count, planes);
+    blendPlanesAcross(top, bottom, r.weight, count, planes);
     for (int i : span.border) {
         const float4 v = m_rows.sample(float2{columns[i].at, r.at});
         planes[i] = v.r, planes[kSpanPixels + i] = v.g, planes[2 * kSpanPixels + i] = v.b,

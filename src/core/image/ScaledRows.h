@@ -28,6 +28,9 @@ public:
 
     // Pixels x … x + count − 1 of output row y into out; the columns lie within those given.
     void row(int y, int x, int count, float4* out) const;
+    // Every column of rows y0 … y1 − 1 into dst, as row() gives them. Scaled up, a pair of source
+    // rows serves several output rows: each source row's blend along the columns is kept for them.
+    void rows(int y0, int y1, PixelSpan dst) const;
 
     // One thread's reads of the rows in planes, as a colour chain takes them: spans of at most
     // kSpanPixels (channel c of pixel i at planes[c * kSpanPixels + i]) at the same columns row

@@ -151,5 +151,31 @@ TEST(ScaledRows, PlaneReadsKeepingBlendsAlongRowsAreTheRowsBitForBit) {
     }
 }
 
+// Bands of whole rows, each keeping its blends along source rows, give row()'s bits, at the
+// frame's edges too.
+TEST(ScaledRows, BandsOfRowsAreTheRowsBitForBit) {
+    const Rect sourceRect{-2, 1, 60, 30};
+    const PixelBuffer source = test::photoPixels(sourceRect);
+    for (const double scale : {4.0, 16.0, 1 / 0.37, 1.0, 0.5}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const Affine inverse = Affine::scale(scale, scale).then(Affine::translation(0.5, -0.25)).inverted();
+        const Rect out = Rect{sourceRect.x * scale - 5, sourceRect.y * scale - 3, sourceRect.width * scale + 10,
+                              sourceRect.height * scale + 6}
+                             .integral();
+        const ScaledRows rows(source.view(), inverse, int(out.x), int(out.width));
+        PixelBuffer got(out);
+        // Bands of uneven heights, as the threads take them.
+        for (int y = int(out.y), h = 1; y < int(out.maxY()); y += h, h = h % 7 + 3)
+            rows.rows(y, std::min(y + h, int(out.maxY())), got.span());
+        std::vector<float4> want(std::size_t(out.width));
+        for (int y = int(out.y); y < int(out.maxY()); ++y) {
+            rows.row(y, int(out.x), int(out.width), want.data());
+            for (int i = 0; i < int(out.width); ++i)
+                ASSERT_EQ(std::memcmp(&want[std::size_t(i)], &got(int(out.x) + i, y), sizeof(float4)), 0)
+                    << "at " << int(out.x) + i << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora
