@@ -146,7 +146,7 @@ void AffineNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) co
     if (scalesOnly()) {
         // A scale and a shift (the usual case): each source column and row worked out once.
         const ScaledRows rows(src, m, x0, width);
-        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) { rows.row(y, x0, width, dst.row(y) + x0); });
+        parallelBands(int(out.y), int(out.maxY()), width, [&](int y0, int y1) { rows.rows(y0, y1, dst); });
         return;
     }
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {

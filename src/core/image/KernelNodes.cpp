@@ -85,10 +85,13 @@ public:
             for (std::size_t k = 0; k < s.others.size(); ++k) {
                 const StageImage& image = s.others[k];
                 if (image.colour) uniform |= 1u << (k + 1);
-                slots.push_back(image.colour ? uniformColours.size() : m_nested.size());
+                slots.push_back(image.colour   ? uniformColours.size()
+                                : image.scaled ? m_scaled.size()
+                                               : m_nested.size());
                 if (image.colour) uniformColours.push_back(*image.colour);
                 if (image.chain)
                     m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
+                else if (image.scaled) m_scaled.push_back(std::make_unique<ScaledRows::PlaneReader>(*image.scaled));
             }
             m_uniformImages.push_back(uniform);
         }
@@ -103,7 +106,7 @@ public:
             float* planes = m_uniformPlanes + u * kPlaneFloats;
             for (int c = 0; c < 4; ++c) std::fill_n(planes + c * kSpanPixels, kSpanPixels, (&uniformColours[u].r)[c]);
         }
-        m_converted.resize(kSpanPixels);
+        if (first.scaled) m_firstScaled = std::make_unique<ScaledRows::PlaneReader>(*first.scaled);
         m_givesGamma.assign(stages.size(), false);
         for (std::size_t i = 0; i + 1 < stages.size(); ++i)
             m_givesGamma[i] = linksGamma(*stages[i].kernel, *stages[i + 1].kernel);
@@ -122,9 +125,8 @@ public:
             firstPlanes = m_uniformPlanes;
         } else if (m_first.rows) {
             m_first.rows->readPlanes(x, y, n, m_handOver[current]);
-        } else if (m_first.scaled) {
-            m_first.scaled->row(y, x, n, m_converted.data());
-            toPlanes(m_converted.data(), m_handOver[current], n);
+        } else if (m_firstScaled) {
+            m_firstScaled->row(y, x, n, m_handOver[current]);
         } else if (m_first.pixels.data) {
             toPlanes(m_first.pixels.row(y) + x, m_handOver[current], n);
         }
@@ -172,8 +174,7 @@ private:
         if (image.rows) {
             image.rows->readPlanes(x, y, n, planes);
         } else if (image.scaled) {
-            image.scaled->row(y, x, n, m_converted.data());
-            toPlanes(m_converted.data(), planes, n);
+            m_scaled[slot]->row(y, x, n, planes);
         } else {
             toPlanes(image.pixels.row(y) + x, planes, n);
         }
@@ -186,11 +187,14 @@ private:
     float* m_handOver[2] = {nullptr, nullptr};
     float* m_otherPlanes = nullptr;
     float* m_uniformPlanes = nullptr;
-    std::vector<float4> m_converted;
     std::vector<std::unique_ptr<SpanChain>> m_nested;  // in the order the stages read them
-    std::vector<bool> m_givesGamma;                    // per stage: hands gamma planes to the next
-    std::vector<unsigned> m_uniformImages;             // per stage: ColorSpanCall::uniformImages
-    // Per stage and image after the first: its one-colour planes' index, or its nested chain's.
+    // The scaled images' reads, which keep each span's blends along source rows for the next row.
+    std::unique_ptr<ScaledRows::PlaneReader> m_firstScaled;
+    std::vector<std::unique_ptr<ScaledRows::PlaneReader>> m_scaled;  // in the order the stages read them
+    std::vector<bool> m_givesGamma;                                  // per stage: hands gamma planes to the next
+    std::vector<unsigned> m_uniformImages;                           // per stage: ColorSpanCall::uniformImages
+    // Per stage and image after the first: its one-colour planes' index, its nested chain's or its
+    // scaled read's.
     std::vector<std::vector<std::size_t>> m_slots;
 };
 

@@ -1,15 +1,29 @@
 #include "image/ScaledRows.h"
 
+#include "image/KernelAdapter.h"
 #include "image/TableIndex.h"
 #include "util/Error.h"
 
 #include <immintrin.h>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace velmora {
 
 namespace {
+
+// Values between two rows' blends along them, at weight wy: mix's arithmetic, value by value.
+[[VELMORA_SPAN_CLONES]] void blendAcross(const float* __restrict top, const float* __restrict bottom, float wy,
+                                         int count, float* __restrict out) {
+    for (int i = 0; i < count; ++i) out[i] = top[i] + (bottom[i] - top[i]) * wy;
+}
+
+// The same for planes of a span of `count` pixels.
+void blendPlanesAcross(const float* top, const float* bottom, float wy, int count, float* out) {
+    for (int c = 0; c < 4; ++c)
+        blendAcross(top + c * kSpanPixels, bottom + c * kSpanPixels, wy, count, out + c * kSpanPixels);
+}
 
 bool within(int v, int first, int count) { return v >= first && v < first + count; }
 
@@ -127,6 +141,43 @@ float4 ScaledRows::sample(float2 p) const {
     return i;
 }
 
+// One source row blended along four columns at a time on AVX-512, two on AVX2: blendInside's
+// arithmetic for the row alone.
+[[gnu::target("avx512f")]] int ScaledRows::alongInside(const float4* r0, const Tap* columns, int first, int count,
+                                                       float4* out) {
+    int i = first;
+    for (; i + 4 <= count; i += 4) {
+        const Tap* c = columns + i;
+        if (!(c[0].inside && c[1].inside && c[2].inside && c[3].inside)) break;
+        const __m512 wx = fourWeights(c[0].weight, c[1].weight, c[2].weight, c[3].weight);
+        const int i0 = c[0].index, i1 = c[1].index, i2 = c[2].index, i3 = c[3].index;
+        const __m512 a = fourPixels(r0 + i0, r0 + i1, r0 + i2, r0 + i3),
+                     b = fourPixels(r0 + i0 + 1, r0 + i1 + 1, r0 + i2 + 1, r0 + i3 + 1);
+        _mm512_storeu_ps(&out[i].r, _mm512_add_ps(a, _mm512_mul_ps(_mm512_sub_ps(b, a), wx)));
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] int ScaledRows::alongInsideAvx2(const float4* r0, const Tap* columns, int first, int count,
+                                                        float4* out) {
+    int i = first;
+    for (; i + 2 <= count; i += 2) {
+        const Tap* c = columns + i;
+        if (!(c[0].inside && c[1].inside)) break;
+        const __m256 wx = twoWeights(c[0].weight, c[1].weight);
+        const int i0 = c[0].index, i1 = c[1].index;
+        const __m256 a = twoPixels(r0 + i0, r0 + i1), b = twoPixels(r0 + i0 + 1, r0 + i1 + 1);
+        _mm256_storeu_ps(&out[i].r, _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), wx)));
+    }
+    return i;
+}
+
+ScaledRows::AlongInside ScaledRows::wideAlong() {
+    if (__builtin_cpu_supports("avx512f")) return alongInside;
+    if (__builtin_cpu_supports("avx2")) return alongInsideAvx2;
+    return nullptr;
+}
+
 ScaledRows::BlendInside ScaledRows::wideBlend() {
     if (__builtin_cpu_supports("avx512f")) return blendInside;
     if (__builtin_cpu_supports("avx2")) return blendInsideAvx2;
@@ -150,6 +201,50 @@ void ScaledRows::row(int y, int x, int count, float4* out) const {
         out[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight),
                                 mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)
                           : sample(float2{c.at, r.at});
+    }
+}
+
+void ScaledRows::rows(int y0, int y1, PixelSpan dst) const {
+    const int width = int(m_columns.size());
+    const bool keeps = m_layers.empty() && std::fabs(m_inverse.d) < 1;
+    std::vector<float4> along[2];
+    int held[2] = {0, 0};
+    bool made[2] = {false, false};
+    std::vector<int> border;
+    if (keeps)
+        for (int i = 0; i < width; ++i)
+            if (!m_columns[std::size_t(i)].inside) border.push_back(i);
+    static const AlongInside wide = wideAlong();
+    // Source row `sourceRow` blended along every column: kept, or made over the other than `keep`.
+    const auto blended = [&](int sourceRow, int keep) -> int {
+        for (int k = 0; k < 2; ++k)
+            if (made[k] && held[k] == sourceRow) return k;
+        const int k = keep == 0 ? 1 : 0;
+        made[k] = true, held[k] = sourceRow;
+        along[k].resize(std::size_t(width));
+        const float4* source = m_source.row(sourceRow);
+        float4* out = along[k].data();
+        for (int i = 0; i < width; ++i) {
+            if (wide && (i = wide(source, m_columns.data(), i, width, out)) == width) break;
+            const Tap& c = m_columns[std::size_t(i)];
+            out[i] = c.inside ? mix(source[c.index], source[c.index + 1], c.weight) : float4{0, 0, 0, 0};
+        }
+        return k;
+    };
+    for (int y = y0; y < y1; ++y) {
+        float4* out = dst.row(y) + m_x0;
+        const Tap r = tap(float(m_inverse.d * (float(y) + 0.5f) + m_inverse.ty), m_source.y0(), m_source.height());
+        if (!keeps || !r.inside) {
+            row(y, m_x0, width, out);
+            continue;
+        }
+        int lower = -1;
+        for (int k = 0; k < 2; ++k)
+            if (made[k] && held[k] == r.index + 1) lower = k;
+        const int top = blended(r.index, lower);
+        const int bottom = blended(r.index + 1, top);
+        blendAcross(&along[top][0].r, &along[bottom][0].r, r.weight, 4 * width, &out->r);
+        for (int i : border) out[i] = sample(float2{m_columns[std::size_t(i)].at, r.at});
     }
 }
 
@@ -196,6 +291,62 @@ void ScaledRows::layeredRow(const Tap& r, const Tap* columns, int count, float4*
             out[i] =
                 mix(mix(r0[t.index], r0[t.index + 1], t.weight), mix(r1[t.index], r1[t.index + 1], t.weight), r.weight);
         }
+    }
+}
+
+ScaledRows::PlaneReader::PlaneReader(const ScaledRows& rows)
+    : m_rows(rows), m_keeps(rows.m_layers.empty() && std::fabs(rows.m_inverse.d) < 1), m_pixels(kSpanPixels) {}
+
+// Source row `sourceRow` blended along the span's columns with row()'s arithmetic, channel by
+// channel: kept, or made over the other blend than `held`.
+const float* ScaledRows::PlaneReader::along(Span& span, int sourceRow, const Along* held) {
+    for (const Along& a : span.rows)
+        if (a.made && a.sourceRow == sourceRow) return a.planes.data();
+    Along& a = &span.rows[0] == held ? span.rows[1] : span.rows[0];
+    a.made = true, a.sourceRow = sourceRow;
+    a.planes.resize(4 * std::size_t(kSpanPixels));
+    const float4* source = m_rows.m_source.row(sourceRow);
+    const Tap* columns = m_rows.m_columns.data() + (span.x - m_rows.m_x0);
+    float4* blended = m_pixels.data();
+    static const AlongInside wide = wideAlong();
+    for (int i = 0; i < span.count; ++i) {
+        if (wide && (i = wide(source, columns, i, span.count, blended)) == span.count) break;
+        const Tap& c = columns[i];
+        blended[i] = c.inside ? mix(source[c.index], source[c.index + 1], c.weight) : float4{0, 0, 0, 0};
+    }
+    toPlanes(blended, a.planes.data(), span.count);
+    return a.planes.data();
+}
+
+void ScaledRows::PlaneReader::row(int y, int x, int count, float* planes) {
+    const Tap r = tap(float(m_rows.m_inverse.d * (float(y) + 0.5f) + m_rows.m_inverse.ty), m_rows.m_source.y0(),
+                      m_rows.m_source.height());
+    if (!m_keeps || !r.inside) {
+        m_rows.row(y, x, count, m_pixels.data());
+        toPlanes(m_pixels.data(), planes, count);
+        return;
+    }
+    const std::size_t slot = std::size_t(std::max(x - m_rows.m_x0, 0) / kSpanPixels);
+    if (m_spans.size() <= slot) m_spans.resize(slot + 1);
+    Span& span = m_spans[slot];
+    const Tap* columns = m_rows.m_columns.data() + (x - m_rows.m_x0);
+    if (span.x != x || span.count != count) {
+        span = Span{x, count, {}, {}};
+        for (int i = 0; i < count; ++i)
+            if (!columns[i].inside) span.border.push_back(i);
+    }
+    // The row below's blend, when kept, stays for the bottom; then the top's stays for it.
+    const Along* lower = nullptr;
+    for (const Along& a : span.rows)
+        if (a.made && a.sourceRow == r.index + 1) lower = &a;
+    const float* top = along(span, r.index, lower);
+    const Along* upper = span.rows[0].made && span.rows[0].planes.data() == top ? &span.rows[0] : &span.rows[1];
+    const float* bottom = along(span, r.index + 1, upper);
+    blendPlanesAcross(top, bottom, r.weight, count, planes);
+    for (int i : span.border) {
+        const float4 v = m_rows.sample(float2{columns[i].at, r.at});
+        planes[i] = v.r, planes[kSpanPixels + i] = v.g, planes[2 * kSpanPixels + i] = v.b,
+        planes[3 * kSpanPixels + i] = v.a;
     }
 }
 

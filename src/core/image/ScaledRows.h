@@ -28,6 +28,39 @@ public:
 
     // Pixels x … x + count − 1 of output row y into out; the columns lie within those given.
     void row(int y, int x, int count, float4* out) const;
+    // Every column of rows y0 … y1 − 1 into dst, as row() gives them. Scaled up, a pair of source
+    // rows serves several output rows: each source row's blend along the columns is kept for them.
+    void rows(int y0, int y1, PixelSpan dst) const;
+
+    // One thread's reads of the rows in planes, as a colour chain takes them: spans of at most
+    // kSpanPixels (channel c of pixel i at planes[c * kSpanPixels + i]) at the same columns row
+    // after row. Scaled up, a pair of source rows serves several output rows: the blend along each
+    // source row is kept per span, and a later row between the same two only blends across them.
+    // The same bits as row().
+    class PlaneReader {
+    public:
+        explicit PlaneReader(const ScaledRows& rows);
+        void row(int y, int x, int count, float* planes);
+
+    private:
+        // A source row blended along the columns of one span, in planes.
+        struct Along {
+            int sourceRow = 0;
+            bool made = false;
+            std::vector<float> planes;
+        };
+        struct Span {
+            int x = 0, count = 0;
+            Along rows[2];
+            std::vector<int> border;  // its columns without both neighbours inside: sampled
+        };
+        const float* along(Span& span, int sourceRow, const Along* held);
+
+        const ScaledRows& m_rows;
+        bool m_keeps;  // a scale up of one source: blends along rows are kept
+        std::vector<Span> m_spans;
+        std::vector<float4> m_pixels;
+    };
 
 private:
     struct Tap {
@@ -46,6 +79,11 @@ private:
                                float4* out);
     using BlendInside = int (*)(const float4*, const float4*, const Tap*, int, int, float, float4*);
     static BlendInside wideBlend();  // the widest form the processor runs; none without AVX2
+    // The same along one source row alone.
+    static int alongInside(const float4* r0, const Tap* columns, int first, int count, float4* out);
+    static int alongInsideAvx2(const float4* r0, const Tap* columns, int first, int count, float4* out);
+    using AlongInside = int (*)(const float4*, const Tap*, int, int, float4*);
+    static AlongInside wideAlong();
     std::uint16_t rowsHolding(int y) const;
     float4 at(int x, int y) const;  // the source pixel, clear outside the region
     float4 sample(float2 p) const;  // PixelView::sample over the source

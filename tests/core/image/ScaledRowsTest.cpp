@@ -1,4 +1,5 @@
 #include "PixelTesting.h"
+#include "image/KernelAdapter.h"
 #include "image/ScaledRows.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,74 @@ TEST(ScaledRows, LayersReadAsTheFrameTheyMakeBitForBit) {
                         << ::testing::PrintToString(want);
                 }
             }
+        }
+    }
+}
+
+// A reader that keeps each span's blends along source rows gives row()'s bits in planes, row after
+// row, when a span is skipped for some rows (as a chain that gives its input back skips reading the
+// others), when a band starts further down, and for spans that leave the source.
+TEST(ScaledRows, PlaneReadsKeepingBlendsAlongRowsAreTheRowsBitForBit) {
+    const Rect sourceRect{-2, 1, 140, 30};
+    const PixelBuffer source = test::photoPixels(sourceRect);
+    struct Case {
+        double scale, shift;
+    };
+    for (const Case c : {Case{4, 0}, Case{16, 0.5}, Case{1 / 0.37, -1.25}, Case{1, 0}, Case{1, 0.25}, Case{0.5, 0}}) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale));
+        const Affine inverse = Affine::scale(c.scale, c.scale).then(Affine::translation(c.shift, c.shift)).inverted();
+        const int x0 = int(sourceRect.x * c.scale) - 5, width = int(sourceRect.width * c.scale) + 10;
+        const ScaledRows rows(source.view(), inverse, x0, width);
+        ScaledRows::PlaneReader reader(rows);
+        std::vector<float4> want(kSpanPixels);
+        std::vector<float> got(4 * kSpanPixels);
+        const int y0 = int(sourceRect.y * c.scale) - 3, y1 = int(sourceRect.maxY() * c.scale) + 3;
+        // Down the rows, then again from a band further up, which the kept blends must not serve.
+        std::vector<int> ys;
+        for (int y = y0; y < y1; ++y) ys.push_back(y);
+        for (int y = y0 + (y1 - y0) / 3; y < y1; y += 2) ys.push_back(y);
+        int step = 0;
+        for (const int y : ys) {
+            for (int x = x0, span = 0; x < x0 + width; x += kSpanPixels, ++span) {
+                if ((span + step) % 3 == 2) continue;
+                const int n = std::min(kSpanPixels, x0 + width - x);
+                rows.row(y, x, n, want.data());
+                reader.row(y, x, n, got.data());
+                for (int i = 0; i < n; ++i) {
+                    const float4 g{got[std::size_t(i)], got[std::size_t(kSpanPixels + i)],
+                                   got[std::size_t(2 * kSpanPixels + i)], got[std::size_t(3 * kSpanPixels + i)]};
+                    ASSERT_EQ(std::memcmp(&want[std::size_t(i)], &g, sizeof g), 0)
+                        << "at " << x + i << "," << y << ": " << ::testing::PrintToString(g) << " for "
+                        << ::testing::PrintToString(want[std::size_t(i)]);
+                }
+            }
+            ++step;
+        }
+    }
+}
+
+// Bands of whole rows, each keeping its blends along source rows, give row()'s bits, at the
+// frame's edges too.
+TEST(ScaledRows, BandsOfRowsAreTheRowsBitForBit) {
+    const Rect sourceRect{-2, 1, 60, 30};
+    const PixelBuffer source = test::photoPixels(sourceRect);
+    for (const double scale : {4.0, 16.0, 1 / 0.37, 1.0, 0.5}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const Affine inverse = Affine::scale(scale, scale).then(Affine::translation(0.5, -0.25)).inverted();
+        const Rect out = Rect{sourceRect.x * scale - 5, sourceRect.y * scale - 3, sourceRect.width * scale + 10,
+                              sourceRect.height * scale + 6}
+                             .integral();
+        const ScaledRows rows(source.view(), inverse, int(out.x), int(out.width));
+        PixelBuffer got(out);
+        // Bands of uneven heights, as the threads take them.
+        for (int y = int(out.y), h = 1; y < int(out.maxY()); y += h, h = h % 7 + 3)
+            rows.rows(y, std::min(y + h, int(out.maxY())), got.span());
+        std::vector<float4> want(std::size_t(out.width));
+        for (int y = int(out.y); y < int(out.maxY()); ++y) {
+            rows.row(y, int(out.x), int(out.width), want.data());
+            for (int i = 0; i < int(out.width); ++i)
+                ASSERT_EQ(std::memcmp(&want[std::size_t(i)], &got(int(out.x) + i, y), sizeof(float4)), 0)
+                    << "at " << int(out.x) + i << "," << y;
         }
     }
 }
