@@ -141,6 +141,11 @@ int runProcess(const std::vector<std::string>& arguments) {
     const ProcessOptions options(args().empty() ? arguments : args());
     // Declared before the work on other threads that records into it, which ends before it goes.
     ProcessPhases phases(memT0());
+    // An option where a path belongs (`--process in.jpg --long 1024`, the output forgotten) would
+    // otherwise become a file named after it, and the option's value would be dropped unread.
+    for (const std::string& path : {arguments[0], arguments[1]})
+        if (path.starts_with('-'))
+            return fail("Lỗi: \"" + path + "\" là một tùy chọn, không phải tên tệp: --process ẢNH TỆP_RA [tùy chọn]\n");
     const std::filesystem::path input = arguments[0], output = arguments[1];
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());  // the LUTs settings name, where the app keeps them
 

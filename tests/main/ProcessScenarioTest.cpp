@@ -31,8 +31,10 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome runVelmora(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& variables = {}) {
+Outcome runVelmora(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& variables = {},
+                   const fs::path& workingDirectory = {}) {
     QProcess process;
+    if (!workingDirectory.empty()) process.setWorkingDirectory(QString::fromStdString(workingDirectory.string()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : variables) environment.insert(name, value);
     environment.remove("DISPLAY");
@@ -253,6 +255,27 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
 }
 
 QString text(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+TEST(ProcessScenario, AnOptionWhereAPathBelongsIsRefusedAndWritesNothing) {
+    const fs::path folder = test::freshDirectory("process-option-as-path");
+    const fs::path photo = samplePhoto(folder);
+    const struct {
+        QStringList arguments;
+        std::string named;
+    } cases[] = {
+        {{"--process", text(photo), "--long", "1024"}, "--long"},            // the output forgotten
+        {{"--process", text(photo), "-o", text(folder / "out.jpg")}, "-o"},  // an output flag there is not
+        {{"--process", "--phases", text(photo), text(folder / "out.jpg")}, "--phases"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const auto run = runVelmora(c.arguments, {}, folder);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, testing::StartsWith("Lỗi: \"" + c.named + "\" là một tùy chọn"));
+        EXPECT_FALSE(fs::exists(folder / c.named)) << "no file named after the option";
+        EXPECT_FALSE(fs::exists(folder / "out.jpg"));
+    }
+}
 
 TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
     const fs::path folder = test::freshDirectory("process-hostile");
