@@ -58,22 +58,27 @@ KeyParts keyParts(const Rect& extent, const PhotoAnalysis& analysis, const EditS
 
 bool keyed(const Rect& extent) { return !(extent.width * extent.height > kBeautyKeyPixels); }
 
+// Everything the beauty stage's input depends on besides the photo `base` names.
+std::string inputKeyText(const std::string& base, const KeyParts& p, const EditSettings& settings) {
+    return base + "|" + p.extent + "|" + p.facesAndMasks + "|" + p.skinRect + "|" +
+           EditRenderer::fingerprint(settings.basic) + "|" + EditRenderer::fingerprint(settings.local) + "|" +
+           p.beautyPrint;
+}
+
 }  // namespace
 
 std::optional<std::string> EditRenderer::beautyInputKey(const std::string& base, const Rect& extent,
                                                         const PhotoAnalysis& analysis, const EditSettings& settings) {
     if (!keyed(extent)) return std::nullopt;
-    const KeyParts p = keyParts(extent, analysis, settings);
-    return base + "|" + p.extent + "|" + p.facesAndMasks + "|" + p.skinRect + "|" + fingerprint(settings.basic) + "|" +
-           fingerprint(settings.local) + "|" + p.beautyPrint;
+    return inputKeyText(base, keyParts(extent, analysis, settings), settings);
 }
 
 std::string EditRenderer::beautyProductKey(const std::string& base, const Rect& extent, const PhotoAnalysis& analysis,
                                            const EditSettings& settings) {
-    const KeyParts p = keyParts(extent, analysis, settings);
-    return "products|" + base + "|" + std::to_string(analysis.serial.value()) + "|" + p.extent + "|" + p.facesAndMasks +
-           "|" + p.skinRect + "|" + fingerprint(settings.basic) + "|" + fingerprint(settings.local) + "|" +
-           p.beautyPrint;
+    // The analysis too: unkeyed renders of any size share these names, and a new analysis of the
+    // same photo may find other faces or masks.
+    return inputKeyText("products|" + base + "|" + std::to_string(analysis.serial.value()),
+                        keyParts(extent, analysis, settings), settings);
 }
 
 std::optional<std::string> EditRenderer::beautyFamilyKey(const std::string& base, const Rect& extent,
