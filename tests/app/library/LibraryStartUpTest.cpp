@@ -141,7 +141,9 @@ TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
     for (const PhotoRecord& record : stored.photos) storedIDs.push_back(record.id);
     EXPECT_EQ(idsOf(library.items()), storedIDs) << "every photo, in the file's order";
 
-    ASSERT_TRUE(saved.wait(10000)) << "the save asked for while loading is made once the catalog is whole";
+    // The save may already have been made while the loading's end was awaited.
+    ASSERT_TRUE(saved.count() > 0 || saved.wait(10000))
+        << "the save asked for while loading is made once the catalog is whole";
     const auto written = catalog::load(file, catalog::Access::ReadOnly);
     ASSERT_EQ(written.state, catalog::LoadOutcome::State::Loaded);
     ASSERT_EQ(written.catalog->file.photos.size(), 350u);
