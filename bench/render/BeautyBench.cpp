@@ -4,7 +4,8 @@
 // Twice: the render to an 8-bit bitmap alone, and the whole export of the portrait as a camera
 // JPEG (decode, render, encode, metadata and file), as the app writes it, each setting on its own
 // and both in pairs, one right after the other. The render alone is timed on one thread too: how
-// far it scales from one core to all of them.
+// far it scales from one core to all of them. The pairs' beauty exports, and a repeat export on
+// one thread, say by stage where a repeat export's render goes.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo; a render
 // after a settings change, the photo's products already kept; a skin slider drag that reuses the
 // cached spot stage, a blemish slider drag that reuses the first spot pass, blemish steps that
@@ -171,9 +172,14 @@ public:
                                               "beauty creases",   "beauty wrinkles", "beauty evening",
                                               "beauty skin tone", "graph built",     "final render"};
 
-    StageClock() {
-        EditRenderer::memHook = [this](const std::string& label) {
-            if (std::find(std::begin(kStages), std::end(kStages), label) != std::end(kStages)) lap(label);
+    // Over a whole export, `exportSteps` starts each step at the render's start, after the
+    // decode, and ends it with the final render once the pixels are done, before the file.
+    explicit StageClock(bool exportSteps = false) {
+        EditRenderer::memHook = [this, exportSteps](const std::string& label) {
+            if (!m_listening) return;
+            if (exportSteps && label == "render start") start();
+            else if (exportSteps && label == "pixels done") lap("final render");
+            else if (std::find(std::begin(kStages), std::end(kStages), label) != std::end(kStages)) lap(label);
         };
     }
     ~StageClock() { EditRenderer::memHook = nullptr; }
@@ -193,6 +199,8 @@ public:
         m_lastCpu = cpu;
     }
     void step() { ++m_steps; }
+    // Whether the renderer's labels count: off, a render between the timed ones adds nothing.
+    void listen(bool on) { m_listening = on; }
 
     // The process's CPU time so far, user and system, in milliseconds.
     static double cpuMs() {
@@ -232,6 +240,7 @@ private:
     double m_lastCpu = 0;
     std::map<std::string, double> m_totals, m_cpuTotals;
     int m_steps = 0;
+    bool m_listening = true;
 };
 
 std::map<std::string, std::string>& stageLines() {
@@ -331,15 +340,45 @@ void exportPortraitFilePairs(benchmark::State& state) {
     static bool warmed = false;
     if (!std::exchange(warmed, true))
         for (int warm = 0; warm < 2; ++warm) (void)exportTime(warm == 0);
+    // Where the beauty exports' time goes, from the render's start to the pixels.
+    StageClock clock(true);
+    const auto timed = [&](bool beauty) {
+        clock.listen(beauty);
+        const auto time = exportTime(beauty);
+        if (beauty) clock.step();
+        return time;
+    };
     for (auto _ : state) {
         const bool beautyFirst = pairRatios().size() % 2 == 1;
-        const auto first = exportTime(beautyFirst), second = exportTime(!beautyFirst);
+        const auto first = timed(beautyFirst), second = timed(!beautyFirst);
         const auto& [on, off] = beautyFirst ? std::pair(first, second) : std::pair(second, first);
         pairRatios().push_back(on.first / off.first);
         pairCpuRatios().push_back(on.second / off.second);
     }
+    stageLines()["exportPortraitFilePairs"] = clock.line();
 }
 BENCHMARK(exportPortraitFilePairs)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// A repeat export of the portrait on one thread, every skin and eye slider at 1: the stages a
+// repeat still computes, with what the exporter kept of the photo's earlier exports.
+void exportPortraitFileOneCore(benchmark::State& state) {
+    Exporter::Request request;
+    request.source = portraitFile();
+    request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
+    request.edits = settings(true);
+    request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
+    tbb::task_arena oneCore(1);
+    oneCore.execute([&] {
+        for (int warm = 0; warm < 2; ++warm) (void)Exporter::exportPhoto(request);
+        StageClock clock(true);
+        for (auto _ : state) {
+            if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
+            clock.step();
+        }
+        stageLines()["exportPortraitFileOneCore"] = clock.line();
+    });
+}
+BENCHMARK(exportPortraitFileOneCore)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -692,6 +731,10 @@ void printRatios(const TimingReporter& reporter) {
     if (const auto& ratios = pairCpuRatios(); !ratios.empty())
         std::printf("  the same pairs' CPU time: %.2fx, the median (%.2f to %.2f)\n", median(ratios),
                     *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    for (const char* name : {"exportPortraitFilePairs", "exportPortraitFileOneCore"})
+        if (const auto line = stageLines().find(name); line != stageLines().end())
+            std::printf("  %s repeat export with beauty, render start to pixels, by stage: %s\n", name,
+                        line->second.c_str());
     const double firstOff = reporter.time("previewPortraitFirst/0"), firstOn = reporter.time("previewPortraitFirst/1");
     if (firstOff > 0 && firstOn > 0)
         std::printf(

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -747,15 +748,21 @@ private:
             std::optional<std::string> areaName;
             if (m_inputKey) areaName = "spot area|" + *m_inputKey + "|" + stageFingerprint(aiPrint(s));
             // Unkeyed, the first pass works out what reads its input alone (its working copy and
-            // envelope) while the area is rendered beside it.
+            // envelope) while the area is rendered beside it. When every pass finds its search
+            // kept, none reads the area: it is rendered only if one asks for it after all.
+            const std::vector<SpotPass> passes = spotPasses(s, v.faceW, area.bounds);
             std::optional<BesideWork<Image>> areaBeside;
-            if (area.bounds && !m_key)
+            bool areaOnRequest = false;
+            if (area.bounds && !m_key && searchesKept(passes, area.parts)) areaOnRequest = true;
+            else if (area.bounds && !m_key)
                 areaBeside.emplace([&] { return v.masks->held(area.area, *area.bounds, areaName); });
             else if (area.bounds) area.area = v.masks->held(area.area, *area.bounds, areaName);
             const auto heldArea = [&] {
                 if (areaBeside) {
                     area.area = areaBeside->get();
                     areaBeside.reset();
+                } else if (std::exchange(areaOnRequest, false)) {
+                    area.area = v.masks->held(area.area, *area.bounds, areaName);
                 }
                 return area.area;
             };
@@ -767,7 +774,7 @@ private:
             // the input of an earlier step.
             std::vector<double> upstream = aiPrint(s);
             Image u = aiResult;
-            for (const SpotPass& pass : spotPasses(s, v.faceW, area.bounds)) {
+            for (const SpotPass& pass : passes) {
                 if (pass.name != "|spots|") u = rendered(u);
                 std::optional<std::string> key;
                 if (m_key)
@@ -779,7 +786,7 @@ private:
                                                                 ? std::optional(passInputKey(*m_key, pass, upstream))
                                                                 : std::nullopt;
                 beauty::BlemishPass blemish = pass.pass;
-                if (!m_key && m_products) blemish.keptUnder = *m_products + pass.name + stageFingerprint(upstream);
+                if (!m_key && m_products) blemish.keptUnder = productsName(pass, upstream);
                 const beauty::PartReach partReach = beauty::blemishPartReach(blemish);
                 const std::vector<Rect> groups = m_key ? std::vector<Rect>{} : spotGroups(area.parts, partReach.apart);
                 if (groups.size() > 1) {
@@ -798,10 +805,10 @@ private:
                     }
                     u = found;
                 } else {
-                    u = areaBeside ? beauty::removeBlemishes(r, u, heldArea, blemish, key, inputKey)
-                                   : beauty::removeBlemishes(r, u, area.area, blemish, key, inputKey);
+                    u = areaBeside || areaOnRequest ? beauty::removeBlemishes(r, u, heldArea, blemish, key, inputKey)
+                                                    : beauty::removeBlemishes(r, u, area.area, blemish, key, inputKey);
                 }
-                (void)heldArea();
+                if (areaBeside) (void)heldArea();
                 // An exact keyed render leaves its searches for the quick spot steps after it.
                 if (m_key && m_family && m_quick == Quick::none) {
                     alsoUnder(*key, searchKey(quickSpotsKey(*m_key), pass));
@@ -824,6 +831,33 @@ private:
         }
         if (s.redness > 0.01) current = beauty::reduceRedness(current, v, s.redness);
         return current;
+    }
+
+    // What an unkeyed render named for its photo names a pass's products by: the photo and
+    // everything the pass's input depends on, the prints of the passes before it, `upstream`.
+    std::string productsName(const SpotPass& pass, const std::vector<double>& upstream) const {
+        return *m_products + pass.name + stageFingerprint(upstream);
+    }
+
+    // Whether an unkeyed render named for its photo finds every spot pass's search kept, the
+    // faces far apart searched one group at a time each under its own name.
+    bool searchesKept(const std::vector<SpotPass>& passes, const std::vector<Rect>& parts) const {
+        if (m_key || !m_products || passes.empty()) return false;
+        std::vector<double> upstream = aiPrint(s);
+        for (const SpotPass& pass : passes) {
+            beauty::BlemishPass blemish = pass.pass;
+            blemish.keptUnder = productsName(pass, upstream);
+            const std::vector<Rect> groups = spotGroups(parts, beauty::blemishPartReach(blemish).apart);
+            if (groups.size() < 2 && !beauty::blemishSearchKept(r, v.extent, blemish)) return false;
+            if (groups.size() > 1)
+                for (const Rect& group : groups) {
+                    beauty::BlemishPass part = blemish;
+                    part.within = group;
+                    if (!beauty::blemishSearchKept(r, v.extent, part)) return false;
+                }
+            append(upstream, beauty::blemishPassPrint(pass.pass));
+        }
+        return true;
     }
 
     // Inside the work rectangle rendered now, the untouched input around it: every checkpoint sits

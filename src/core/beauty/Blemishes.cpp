@@ -188,7 +188,31 @@ PassSizes passSizes(const BlemishPass& pass) {
     return z;
 }
 
+// What a large unkeyed pass's kept products are named by, when it has a name.
+std::optional<std::string> keptNameOf(const BlemishPass& pass) {
+    if (!pass.keptUnder) return std::nullopt;
+    return *pass.keptUnder + "|" + number(thresholdFactor(pass.amount)) + "|" + number(pass.scale) + "|" +
+           number(pass.faceWidth) + (pass.moles ? "|moles|" : "|") +
+           (pass.within ? rectText(*pass.within) : std::string("-"));
+}
+
+// Kept beside a pass's masks, an empty image: its search ended early, finding nothing.
+constexpr const char* kFoundNothing = "|found nothing";
+
+bool hasFinerSpots(const BlemishPass& pass, double s) {
+    return std::min(2 * s, 1.0) > 1.2 * s && pass.scale <= 1 && !pass.moles;
+}
+
 }  // namespace
+
+bool blemishSearchKept(const StageHost& renderer, const Rect& extent, const BlemishPass& pass) {
+    if (!(double(extent.width) * extent.height > kLargePixels) || !(pass.faceWidth > 0)) return false;
+    const std::optional<std::string> name = keptNameOf(pass);
+    if (!name) return false;
+    ImageStore& products = renderer.stages();
+    if (pass.moles && pass.endEarly && products.get(*name + kFoundNothing)) return true;
+    return products.get(*name + "|mask") && (!hasFinerSpots(pass, passSizes(pass).s) || products.get(*name + "|fine"));
+}
 
 PixelBuffer renderedInBands(const Image& image, const Rect& rect) {
     PixelBuffer pixels(rect.integral());
@@ -322,7 +346,7 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     // else the pass works out before its masks (the working copies, the envelope, the spots), whose
     // small renders leave most cores idle; on one core, where they are needed.
     const double s2 = std::min(2 * s, 1.0);
-    const bool finerSpots = s2 > 1.2 * s && pass.scale <= 1 && !pass.moles;
+    const bool finerSpots = hasFinerSpots(pass, s);
     Image b, bPixels;
     std::optional<HeldLit> fineLit;
     const Rect R2 = workingRect(s2, fineReach);
@@ -398,12 +422,10 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     };
     // A large unkeyed pass with a name keeps its working masks and fill under it: a later pass of
     // the same name and threshold reads them and searches nothing again.
-    const std::optional<std::string> keptName =
-        large && pass.keptUnder ? std::optional(*pass.keptUnder + "|" + number(t) + "|" + number(pass.scale) + "|" +
-                                                number(pass.faceWidth) + (pass.moles ? "|moles|" : "|") +
-                                                (pass.within ? rectText(*pass.within) : std::string("-")))
-                                : std::nullopt;
+    const std::optional<std::string> keptName = large ? keptNameOf(pass) : std::nullopt;
     ImageStore* products = keptName ? &renderer.stages() : nullptr;
+    // A mole pass that found it could find nothing ends as it did, before it looks again.
+    if (products && pass.moles && pass.endEarly && products->get(*keptName + kFoundNothing)) return image;
     if (products) {
         const std::optional<Image> keptMask = products->get(*keptName + "|mask");
         const std::optional<Image> keptFine = finerSpots ? products->get(*keptName + "|fine") : std::nullopt;
@@ -475,7 +497,10 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
                                       {gammaSmall, gammaLo, farAbove, skinS(), float(sigma), kFaintSpots});
         return valuesWithin(render(bound, skinR).view(), 1, kFaintSpots);
     };
-    if (pass.moles && large && pass.endEarly && findsNoMoles()) return image;
+    if (pass.moles && large && pass.endEarly && findsNoMoles()) {
+        if (products) products->putProduct(*keptName + kFoundNothing, Image());
+        return image;
+    }
     // The rows' pass is read only above and below, by the columns' pass. Each pass reads its
     // input's gamma values beside it, worked out once a pixel instead of once a tap.
     const Rect rowsR =

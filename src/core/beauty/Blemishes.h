@@ -52,6 +52,11 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const std::
                       const BlemishPass& pass, const std::optional<std::string>& key,
                       const std::optional<std::string>& inputKey = std::nullopt);
 
+// Whether a large unkeyed pass over a frame of `extent` finds its search kept under its
+// `keptUnder`: its masks, or that it found nothing. Such a pass does not ask for its skin, unless
+// the rest of what it kept has gone since.
+bool blemishSearchKept(const StageHost& renderer, const Rect& extent, const BlemishPass& pass);
+
 // How far past `within` the pass's result can differ from its input (`changes`), and how far
 // apart parts of the skin must lie (`apart`) to be searched one at a time, each with its own
 // `within` and the skin black past it, with the very same result within `changes` of each.

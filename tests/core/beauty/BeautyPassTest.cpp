@@ -779,6 +779,48 @@ TEST(BlemishRemoval, AMolePassThatCanFindNothingEndsEarlyWithTheSamePixels) {
     }
 }
 
+// A named large mole pass that could find nothing keeps that finding, an empty image, and the
+// next pass of the name ends on it without looking: over a frame with moles too, which shows it is
+// read (the name must name the input). Another name searches, and finds them.
+TEST(BlemishRemoval, ANamedMolePassKeepsThatItFoundNothing) {
+    constexpr int kWidth = 2600, kHeight = 2400;
+    constexpr double kCx = 1300, kCy = 1200, kR = 1000;
+    const auto inSkin = [&](int x, int top) { return std::hypot(x + 0.5 - kCx, top + 0.5 - kCy) <= kR; };
+    const auto face = [&](bool moles) {
+        std::vector<SpotMark> marks;
+        for (int i = 0; i < 24; ++i) {
+            const double angle = 0.3 + i * 0.2618, ring = i % 2 ? 0.8 : 0.4;
+            marks.push_back({kCx + ring * kR * std::cos(angle), kCy + ring * kR * std::sin(angle),
+                             moles && i % 6 == 0 ? 70.0 : 6.0, moles && i % 6 == 0 ? 0.6 : 0.3});
+        }
+        return test::picture(kWidth, kHeight, [=](int x, int top) {
+            if (!inSkin(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+            const double keep = keptUnder(marks, x, top);
+            return Portrait::linear(float(0.80 * keep), float(0.62 * keep), float(0.52 * keep));
+        });
+    };
+    const MaskImage stored = test::maskOf(kWidth, kHeight, inSkin);
+    const Rect extent{0, 0, kWidth, kHeight};
+    const Image skin = *PhotoAnalysis::mask(stored, extent);
+    const EditRenderer renderer;
+    beauty::BlemishPass pass{2 * kR, 1, 1.3, true, beauty::maskBounds(stored, 0, extent)};
+    pass.keptUnder = "photo|plain";
+    const Image plain = face(false), moled = face(true);
+    EXPECT_FALSE(beauty::blemishSearchKept(renderer, extent, pass));
+    EXPECT_EQ(beauty::removeBlemishes(renderer, plain, skin, pass, std::nullopt).node(), plain.node());
+    const std::vector<std::string> keys = renderer.stages().keys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_NE(keys[0].find("found nothing"), std::string::npos) << keys[0];
+    EXPECT_TRUE(beauty::blemishSearchKept(renderer, extent, pass));
+    EXPECT_EQ(beauty::removeBlemishes(renderer, moled, skin, pass, std::nullopt).node(), moled.node());
+
+    pass.keptUnder = "photo|moled";
+    EXPECT_FALSE(beauty::blemishSearchKept(renderer, extent, pass));
+    const Image found = beauty::removeBlemishes(renderer, moled, skin, pass, std::nullopt);
+    EXPECT_GT(test::differingPixels(render(found, extent), render(moled, extent)), 1000);
+    EXPECT_TRUE(beauty::blemishSearchKept(renderer, extent, pass)) << "its masks kept";
+}
+
 // Each spot pass reads the one before it: its kept products name everything that input depends
 // on. A mole step changes what the second mole pass reads; a blemish step that changes no pass's
 // threshold step or blend leaves the spot stage, and the skin stage after it, as they were.
@@ -954,6 +996,10 @@ TEST(BeautyPass, ANamedUnkeyedRenderReusesItsSpotPassesProductsWithTheSamePixels
         EXPECT_EQ(test::firstDifference(pixels(kept, *analysis, std::string(photo)), want), "") << photo;
         EXPECT_GT(kept.stages().keys().size(), before) << photo;
     }
+
+    // A pass whose fill has gone since searches again, and asks for the spot area the others skip.
+    kept.stages().dropIf([](std::string_view key) { return key.find("|fill|") != std::string_view::npos; });
+    EXPECT_EQ(test::firstDifference(pixels(kept, large.analysis, "photo"), want), "") << "a fill gone";
 
     for (const std::string& key : keys)
         if (key.find("|mask") != std::string::npos || key.find("|fine") != std::string::npos)
