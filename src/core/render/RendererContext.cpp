@@ -1,5 +1,6 @@
 #include "render/RendererContext.h"
 
+#include "image/GeometryNodes.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
@@ -16,6 +17,7 @@
 #include <limits>
 #include <new>
 #include <opencv2/core.hpp>
+#include <vector>
 
 namespace velmora {
 
@@ -224,18 +226,77 @@ void encodeRows(const PixelView& view, const Rect& band, int firstRow, std::uint
     });
 }
 
+// A part of a rectangle and the image that shows there: `area` in that image's coordinates, `at`
+// in the rectangle's.
+struct ShownPart {
+    Image image;
+    Rect area, at;
+    bool inner = false;  // an inset's inner image, inside its rectangle
+};
+
+constexpr int kMostInsetLevels = 8;
+constexpr std::size_t kMostShownParts = 64;
+
+// The rectangle cut where insets at the top of the image (under whole-pixel shifts) change from
+// their outer image to their inner one, each part with the image that shows there. False when the
+// insets nest too deep or cut it too finely.
+bool cutAtInsets(const Image& image, const Rect& area, const Rect& at, std::vector<ShownPart>& parts,
+                 bool inner = false, int depth = 0) {
+    const Node* node = image.node();
+    if (const auto* shift = dynamic_cast<const ShiftNode*>(node))
+        return cutAtInsets(node->inputs()[0], area.translated(-shift->dx(), -shift->dy()), at, parts, inner, depth);
+    const auto* inset = dynamic_cast<const InsetNode*>(node);
+    if (!inset) {
+        parts.push_back({image, area, at, inner});
+        return parts.size() <= kMostShownParts;
+    }
+    if (depth >= kMostInsetLevels) return false;
+    const double dx = at.x - area.x, dy = at.y - area.y;
+    for (const Rect& part : inset->around(area))
+        if (!cutAtInsets(inset->inputs()[0], part, part.translated(dx, dy), parts, inner, depth + 1)) return false;
+    const Rect box = area.intersected(inset->rect());
+    return box.isEmpty() || cutAtInsets(inset->inputs()[1], box, box.translated(dx, dy), parts, true, depth + 1);
+}
+
+// The image's pixels over `rect` where they are in memory, read in place (a decoded photo, a flat
+// stage).
+std::optional<PixelView> inMemory(const Image& image, const Rect& rect) {
+    if (!image.node() || !image.node()->extent().contains(rect)) return std::nullopt;
+    return image.node()->view(rect);
+}
+
 }  // namespace
 
 bool RenderContext::render(const Image& image, const Rect& rect, void* memory, std::ptrdiff_t rowBytes,
                            PixelFormat format, std::optional<ColorSpace> colorSpace, RenderScratch* scratch) const {
     if (rect.isEmpty() || rect.isInfinite()) return false;
     auto* base = static_cast<std::uint8_t*>(memory);
-    // Pixels already in memory (a decoded photo, a flat stage) need no working copy.
-    if (image.node() && image.node()->extent().contains(rect))
-        if (const auto view = image.node()->view(rect)) {
-            encodeRows(*view, rect, 0, base, rowBytes, format, colorSpace);
-            return true;
+    // Pixels already in memory need no working copy.
+    if (const auto view = inMemory(image, rect)) {
+        encodeRows(*view, rect, 0, base, rowBytes, format, colorSpace);
+        return true;
+    }
+    RenderScratch local;
+    RenderScratch& working = scratch ? *scratch : local;
+    // Steps confined to boxes over pixels in memory (checkpoints over a photo, a retouched face):
+    // the boxes rendered each on its own, over just their rectangles as before, and the pixels in
+    // memory round them encoded where they are instead of being copied into working pixels first.
+    std::vector<ShownPart> parts;
+    const auto aroundInMemory = [](const ShownPart& p) { return p.inner || inMemory(p.image, p.area); };
+    if (rect.integral() == rect && cutAtInsets(image, rect, rect, parts) && parts.size() > 1 &&
+        std::all_of(parts.begin(), parts.end(), aroundInMemory)) {
+        for (const ShownPart& part : parts) {
+            // Destination rows run down from the top of the rectangle, image rows up from its bottom.
+            std::uint8_t* at = base + std::ptrdiff_t(rect.maxY() - part.at.maxY()) * rowBytes +
+                               std::ptrdiff_t(part.at.x - rect.x) * bytesPerPixel(format);
+            if (const auto view = inMemory(part.image, part.area)) {
+                encodeRows(*view, part.area, 0, at, rowBytes, format, colorSpace);
+            } else if (!render(part.image, part.area, at, rowBytes, format, colorSpace, &working)) {
+                return false;
+            }
         }
+        return true;
+    }
     const int width = int(rect.width), height = int(rect.height);
     int bandRows = height;
     if (m_options.memoryLimit && *m_options.memoryLimit > 0) {
@@ -244,8 +305,6 @@ bool RenderContext::render(const Image& image, const Rect& rect, void* memory, s
         bandRows = int(std::clamp(rows, 1.0, double(height)));
     }
     try {
-        RenderScratch local;
-        RenderScratch& working = scratch ? *scratch : local;
         for (int top = 0; top < height; top += bandRows) {
             const int rows = std::min(bandRows, height - top);
             // Working rows run bottom-up, destination rows top-down.

@@ -223,6 +223,51 @@ TEST(Materialize, RoundingOnlyTheChangedRectanglesOfHalfFloatsGivesTheWholeRound
               "");
 }
 
+// Boxes over pixels in memory (a retouched face over a photo, a step inside it) give the pixels of
+// the whole graph rendered at once, with every part in its place: boxes inside the rectangle, across
+// its edges and off it, nested ones, under a shift, and over an image that is not in memory.
+TEST(RenderContext, BoxesOverPixelsInMemoryGiveTheGraphsPixels) {
+    const Rect frame{0, 0, 97, 61};
+    const Image photo = test::photo(frame);
+    const auto boxed = [](const Image& under, const Rect& box) {
+        const Image changed = under.applyColor("lensVignette", {float2{40, 30}, 30.0f, 0.5f, 0.4f});
+        return Image(std::make_shared<InsetNode>(under, changed, box));
+    };
+    const auto held = [&](const Image& under, const Rect& box) {
+        const Image pixels = Image::fromPixels(render(boxed(under, box), box));
+        return Image(std::make_shared<InsetNode>(under, pixels, box));
+    };
+    const Image face = held(photo, {20, 10, 50, 40});
+    const Rect tile{10, 5, 70, 50};
+    const struct {
+        Image image;
+        Rect rect;
+        const char* why;
+    } cases[] = {
+        {boxed(photo, {30, 20, 10, 8}), frame, "a box inside"},
+        {boxed(photo, {-5, 50, 30, 30}), frame, "a box across two edges"},
+        {boxed(photo, {200, 0, 5, 5}), frame, "a box off the rectangle"},
+        {boxed(face, {35, 25, 12, 6}), frame, "a box inside a held one"},
+        {boxed(face, {60, 40, 30, 30}), tile, "a box across the held one, a tile of the frame"},
+        {boxed(face, {35, 25, 12, 6}).translated(-10, -5), {0, 0, 70, 50}, "under a whole-pixel shift"},
+        {boxed(photo.applyingFilter("CIGaussianBlur", {{"inputRadius", 2.0}}).cropped(frame), {30, 20, 10, 8}), frame,
+         "over an image not in memory"},
+    };
+    const RenderContext context({"boxes", std::nullopt});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const PixelBuffer expected = render(c.image, c.rect);
+        const int width = int(c.rect.width), height = int(c.rect.height);
+        std::vector<float4> rows(std::size_t(width) * std::size_t(height));
+        ASSERT_TRUE(context.render(c.image, c.rect, rows.data(), width * 16, PixelFormat::RGBAf, std::nullopt));
+        PixelBuffer got(c.rect);
+        for (int i = 0; i < height; ++i)  // rows from the top
+            std::copy_n(rows.data() + std::size_t(i) * std::size_t(width), width,
+                        got.span().row(int(c.rect.maxY()) - 1 - i) + int(c.rect.x));
+        EXPECT_EQ(test::firstDifference(got, expected), "");
+    }
+}
+
 TEST(RenderSafely, RoundsTheBoundsAndRefusesAnEmptyTarget) {
     const EditRenderer renderer;
     const Image image = flat({0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 1});
