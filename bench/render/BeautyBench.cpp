@@ -323,19 +323,41 @@ std::vector<double>& pairCpuRatios() {
     return ratios;
 }
 
+// Each side's fresh-page faults and system CPU milliseconds an export, over the same pairs: what
+// the system spends handing out and zeroing memory that the spare blocks did not supply.
+struct PairPages {
+    std::vector<double> faults, systemMs;
+};
+PairPages& pairPages(bool beauty) {
+    static PairPages sides[2];
+    return sides[beauty ? 1 : 0];
+}
+
 void exportPortraitFilePairs(benchmark::State& state) {
     Exporter::Request request;
     request.source = portraitFile();
     request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
     request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
-    // The export's wall and CPU seconds.
+    struct Spent {
+        double seconds, cpuMs, faults, systemMs;
+    };
+    const auto usage = [] {
+        rusage now{};
+        getrusage(RUSAGE_SELF, &now);
+        return now;
+    };
+    // The export's wall seconds, CPU, page faults and system time.
     const auto exportTime = [&](bool beauty) {
         request.edits = settings(beauty);
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = StageClock::cpuMs();
+        const rusage before = usage();
         if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
-        return std::pair(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                         StageClock::cpuMs() - cpuStart);
+        const rusage after = usage();
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        return Spent{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                     StageClock::cpuMs() - cpuStart, double(after.ru_minflt - before.ru_minflt),
+                     ms(after.ru_stime) - ms(before.ru_stime)};
     };
     static bool warmed = false;
     if (!std::exchange(warmed, true))
@@ -350,10 +372,15 @@ void exportPortraitFilePairs(benchmark::State& state) {
     };
     for (auto _ : state) {
         const bool beautyFirst = pairRatios().size() % 2 == 1;
-        const auto first = timed(beautyFirst), second = timed(!beautyFirst);
-        const auto& [on, off] = beautyFirst ? std::pair(first, second) : std::pair(second, first);
-        pairRatios().push_back(on.first / off.first);
-        pairCpuRatios().push_back(on.second / off.second);
+        const Spent first = timed(beautyFirst), second = timed(!beautyFirst);
+        const Spent& on = beautyFirst ? first : second;
+        const Spent& off = beautyFirst ? second : first;
+        pairRatios().push_back(on.seconds / off.seconds);
+        pairCpuRatios().push_back(on.cpuMs / off.cpuMs);
+        for (const auto& [side, spent] : {std::pair(true, on), std::pair(false, off)}) {
+            pairPages(side).faults.push_back(spent.faults);
+            pairPages(side).systemMs.push_back(spent.systemMs);
+        }
     }
     stageLines()["exportPortraitFilePairs"] = clock.line();
 }
@@ -735,6 +762,11 @@ void printRatios(const TimingReporter& reporter) {
         if (const auto line = stageLines().find(name); line != stageLines().end())
             std::printf("  %s repeat export with beauty, render start to pixels, by stage: %s\n", name,
                         line->second.c_str());
+    if (const PairPages& on = pairPages(true), &off = pairPages(false); !on.faults.empty() && !off.faults.empty())
+        std::printf(
+            "  the same exports' page faults and system CPU, the medians: %.0f and %.1f ms with every skin and eye "
+            "slider at 1, %.0f and %.1f ms with beauty off\n",
+            median(on.faults), median(on.systemMs), median(off.faults), median(off.systemMs));
     const double firstOff = reporter.time("previewPortraitFirst/0"), firstOn = reporter.time("previewPortraitFirst/1");
     if (firstOff > 0 && firstOn > 0)
         std::printf(

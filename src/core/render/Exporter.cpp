@@ -48,6 +48,10 @@ void note(const std::string& label) {
 
 constexpr const char* kLogCategory = "export";
 constexpr int kMostAttempts = 4;
+// The heaps' free bytes a face retouch leaves in them (see prepare): about what the retouch's own
+// small blocks take again. The export before it left some 30 MB free there, every page of which,
+// given back, was faulted in again: thousands of faults and tens of milliseconds of system time.
+constexpr std::size_t kFreeHeapKept = std::size_t(48) << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -309,11 +313,9 @@ ExportResult<Prepared> prepare(const Request& request) {
     // pages, which none of them come from, would sit beside them. An export that shares no turn
     // has no other photo's memory to wait for: they are given back on one core while it decodes.
     // One that does gives them back once it has its turn, the photo before it done with its pixels.
+    // A few tens of megabytes free are kept: the retouch's small blocks take those again.
     if (!request.pixelTurn && retouchesFaces(*prepared.analysis, prepared.edits)) {
-        prepared.freeing.emplace([] {
-            giveBackFreeMemory();
-            return true;
-        });
+        prepared.freeing.emplace([] { return giveBackFreeMemoryAbove(kFreeHeapKept); });
         prepared.freed = true;
     }
     Result<Image> decoded = decodedSource(request);
@@ -371,7 +373,8 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
     // Given back now, before the retouch's frames, unless that began beside the decode.
     prepared->freeing.reset();
-    if (!prepared->freed && retouchesFaces(*prepared->analysis, prepared->edits)) giveBackFreeMemory();
+    if (!prepared->freed && retouchesFaces(*prepared->analysis, prepared->edits))
+        (void)giveBackFreeMemoryAbove(kFreeHeapKept);
     const auto turnStart = Clock::now();
     auto bitmap = exportBitmap(request, *prepared, render);
     prepared->decoded = Image();  // the development goes with the render

@@ -79,4 +79,15 @@ void giveBackFreeMemory() {
     if constexpr (!kSanitizerHeap) malloc_trim(0);
 }
 
+std::size_t freeHeapBytes() {
+    if constexpr (kSanitizerHeap) return 0;
+    else return mallinfo2().fordblks;
+}
+
+bool giveBackFreeMemoryAbove(std::size_t bytes) {
+    if (freeHeapBytes() <= bytes) return false;
+    giveBackFreeMemory();
+    return true;
+}
+
 }  // namespace velmora

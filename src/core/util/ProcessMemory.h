@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -39,5 +40,11 @@ void keepThreadHeapsForReuse();
 // back cost a fault again only where the next photo writes. Does nothing in a sanitizer build, whose
 // allocator is not glibc's.
 void giveBackFreeMemory();
+// The same, when the heaps hold more than `bytes` free: a few tens of megabytes free are what a
+// render's small blocks (tiles, rows, masks below a spare block's size) take again, and handed back
+// each would cost a fault again the next time, on every page. Returns whether it gave them back.
+bool giveBackFreeMemoryAbove(std::size_t bytes);
+// The bytes lying free in the allocator's heaps; none in a sanitizer build.
+std::size_t freeHeapBytes();
 
 }  // namespace velmora

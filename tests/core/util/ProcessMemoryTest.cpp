@@ -35,6 +35,28 @@ TEST(ProcessMemory, GivingBackFreeMemoryLeavesEveryHeapUsable) {
     EXPECT_LE(footprint->current, footprint->peak);
 }
 
+// A render's small blocks freed between blocks still in use: a bound above their sum keeps their
+// pages resident for the next render; one below it gives them back.
+TEST(ProcessMemory, FreeHeapPagesAreGivenBackOnlyAboveTheBound) {
+    constexpr std::size_t kBlock = 64 << 10, kBlocks = 512;  // 32 MB freed, heap-allocated
+    std::vector<std::vector<char>> freed, kept;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        freed.emplace_back(kBlock, char(1));
+        kept.emplace_back(64, char(1));  // holds each freed block in the middle of the heap
+    }
+    freed.clear();
+    const std::size_t free = freeHeapBytes();
+    if (free == 0) GTEST_SKIP() << "the sanitizer's allocator keeps no glibc heaps";
+    ASSERT_GE(free, kBlock * kBlocks);
+    const auto resident = [] { return memoryFootprint().value_or(MemoryFootprint{}).current; };
+
+    const std::int64_t before = resident();
+    EXPECT_FALSE(giveBackFreeMemoryAbove(free + (std::size_t(1) << 30)));
+    EXPECT_GT(resident(), before - std::int64_t(kBlock * kBlocks / 4)) << "kept below the bound";
+    EXPECT_TRUE(giveBackFreeMemoryAbove(free / 2));
+    EXPECT_LT(resident(), before - std::int64_t(kBlock * kBlocks / 2)) << "given back above it";
+}
+
 TEST(ProcessMemory, TheMachinesMemoryIsTheMemTotalLineInBytes) {
     const struct {
         const char* text;
