@@ -25,8 +25,8 @@ constexpr int kWidth = 300, kHeight = 3;
 const Rect kExtent{0, 0, kWidth, kHeight};
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const float kEdges[] = {0,    -0.0f, -0.25f, 1e-39f, 0.0005f, 0.018f, 0.18f,      0.5f,
-                        1,    4.001f, 37.5f, 0.999f, 1e-6f,   kInf,   std::nanf(""), 0.72f};
+const float kEdges[] = {0, -0.0f,  -0.25f, 1e-39f, 0.0005f, 0.018f, 0.18f,         0.5f,
+                        1, 4.001f, 37.5f,  0.999f, 1e-6f,   kInf,   std::nanf(""), 0.72f};
 const float kAlphas[] = {1, 0, 0.03f, 0.05f, 0.6f, 1.5f, -0.0f, 0.049f, 2};
 const float kMasks[] = {0, -0.1f, 0.0005f, 0.001f, 0.0011f, 0.3f, 1, 2};
 
@@ -71,13 +71,18 @@ TEST(GammaSpanForms, GiveThePixelFormsBits) {
     const std::vector<SpanCase> cases = {
         {"darkHairs", {P}, {}, [](auto& s, auto&) { return kernels::darkHairs(s[0]); }},
         {"clearSkinWeight", {P, P, M}, {}, [](auto& s, auto&) { return kernels::clearSkinWeight(s[0], s[1], s[2]); }},
-        {"reduceRedness", {P, P, M}, {0.8f},
+        {"reduceRedness",
+         {P, P, M},
+         {0.8f},
          [](auto& s, auto& v) { return kernels::reduceRedness(s[0], s[1], s[2], v[0]); }},
         {"skinBrighten", {P, M}, {0.6f}, [](auto& s, auto& v) { return kernels::skinBrighten(s[0], s[1], v[0]); }},
         {"bumpDetail", {P, P}, {}, [](auto& s, auto&) { return kernels::bumpDetail(s[0], s[1]); }},
         {"bumpDetailAboveGamma", {P, P}, {}, [](auto& s, auto&) { return kernels::bumpDetailAboveGamma(s[0], s[1]); }},
+        {"blemishCap", {P, P}, {}, [](auto& s, auto&) { return kernels::blemishCap(s[0], s[1]); }},
         {"addDetail", {P, P, P}, {0.7f}, [](auto& s, auto& v) { return kernels::addDetail(s[0], s[1], s[2], v[0]); }},
-        {"dodgeCreases", {P, P, P, M}, {0.9f},
+        {"dodgeCreases",
+         {P, P, P, M},
+         {0.9f},
          [](auto& s, auto& v) { return kernels::dodgeCreases(s[0], s[1], s[2], s[3], v[0]); }},
     };
     for (const SpanCase& kase : cases) {

@@ -569,9 +569,12 @@ float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination de
     return maskValue(line * both);
 }
 
-float4 blemishCap(sample_t fill, sample_t lo) {
-    float3 gf = gam(fill.rgb());
-    const float3 gl = gam(lo.rgb());
+namespace {
+
+// blemishCap but for its conversions: gfill and glo in gamma, the result left in gamma.
+float4 blemishCapInGamma(sample_t gfill, sample_t glo) {
+    float3 gf = gfill.rgb();
+    const float3 gl = glo.rgb();
     const float cap = L601(gl) + 0.005f;
     float lf = L601(gf);
     if (lf > cap) {
@@ -579,7 +582,25 @@ float4 blemishCap(sample_t fill, sample_t lo) {
         lf = cap;
     }
     gf = mix(gf, gl + (lf - L601(gl)), 0.7f);
-    return withAlpha(lin(gf), 1);
+    return withAlpha(gf, 1);
+}
+
+}  // namespace
+
+float4 blemishCap(sample_t fill, sample_t lo) {
+    const float4 g =
+        blemishCapInGamma(sample_t{withAlpha(gam(fill.rgb()), fill.a)}, sample_t{withAlpha(gam(lo.rgb()), lo.a)});
+    return withAlpha(lin(g.rgb()), 1);
+}
+
+// blemishCap a plane at a time, to the same bits.
+[[VELMORA_SPAN_CLONES]] void blemishCapSpan(const ColorSpanCall& c) {
+    SpanPlanes gfill, glo;
+    encodeGammaPlanes(c.in[0], gfill.v, c.count);
+    encodeGammaPlanes(c.in[1], glo.v, c.count);
+    const float* in[] = {gfill.v, glo.v};
+    KernelFunction<blemishCapInGamma>::colorSpan()(withInputs(c, in));
+    decodeGammaPlanes(c.out, c.count);
 }
 
 namespace {
@@ -688,7 +709,7 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");
     k.addGeneral<strandMask>("strandMask");
-    k.addColor<blemishCap>("blemishCap");
+    k.addColorSpan<blemishCap>("blemishCap", blemishCapSpan);
     k.addColorSpan<addDetail>("addDetail", addDetailSpan);
     k.addColor<creaseMask>("creaseMask");
     k.addColorKeeping<dodgeCreases, dodgeKeeps>("dodgeCreases", 3, dodgeCreasesSpan);

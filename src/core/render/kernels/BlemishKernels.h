@@ -51,6 +51,7 @@ float4 rejectLines(sample_t m, sample_t j);
 // tens: its blurred tensor; lo: a small blur of the photo; r: the strand radius, pixels.
 float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination dest);
 float4 blemishCap(sample_t fill, sample_t lo);
+void blemishCapSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 addDetail(sample_t fill, sample_t a, sample_t b, float k);
 void addDetailSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 // A faint dark line (coherent tensor j), not a feature's edge.

@@ -43,7 +43,8 @@ template <class Keeps>
 inline void keepPixels(const float* in, float* out, int count, Keeps keeps) {
     for (int i = 0; i < count; ++i) {
         const bool keep = keeps(i);
-        for (int p = 0; p < 4; ++p) out[p * kSpanPixels + i] = keep ? in[p * kSpanPixels + i] : out[p * kSpanPixels + i];
+        for (int p = 0; p < 4; ++p)
+            out[p * kSpanPixels + i] = keep ? in[p * kSpanPixels + i] : out[p * kSpanPixels + i];
     }
 }
 
