@@ -105,10 +105,11 @@ public:
     // A colour kernel that gives back its first image unchanged wherever its image `gate` meets
     // `Keeps`, a function of the gate's pixel and the kernel's plain values (a float pointer, in
     // parameter order) that must hold only where the kernel returns its first image as it is.
+    // `span`, when given, is a hand-written span form of the pixel function; it must give the same bits.
     template <auto Fn, auto Keeps>
-    void addColorKeeping(std::string name, int gate) {
+    void addColorKeeping(std::string name, int gate, ColorSpanFn span = nullptr) {
         Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
-        k.colorSpan = KernelFunction<Fn>::colorSpan();
+        k.colorSpan = span ? span : KernelFunction<Fn>::colorSpan();
         k.keep = {gate, &spanKeeps<Keeps>};
         add(std::move(k));
     }

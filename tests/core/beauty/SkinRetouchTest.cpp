@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -53,6 +54,56 @@ TEST(SkinBands, KernelsKeepWhatTheyMustNotTouch) {
 
     // The grain is the same for every point of one pixel.
     EXPECT_EQ(kernels::grainNoise(test::at(10.1f, 3.2f)), kernels::grainNoise(test::at(10.9f, 3.9f)));
+}
+
+// toGamma and the band rebuild run their gamma conversions a plane at a time: every pixel keeps
+// the pixel forms' bits, those the bands leave as they are (no smoothing, no zone) included, over
+// rows that end in a partial span.
+TEST(SkinBands, TheSpanFormsGiveThePixelFormsBits) {
+    constexpr int kWidth = 300, kHeight = 3;
+    const Rect r{0, 0, kWidth, kHeight};
+    const float edges[] = {0, -0.0f, -0.25f, 1e-39f, 0.0005f, 0.018f, 0.18f, 0.5f, 1, 4.001f, 37.5f};
+    // Input k's pixel n: edge values for the photo, smooth varied ones for the bands' other inputs.
+    const auto value = [&](int k, int n, int c) {
+        if (k == 0) return edges[std::size_t((n * (c + 3) + c) % int(std::size(edges)))];
+        return 0.5f + 0.45f * std::sin(0.37f * float(n) * float(k + 1) + 1.3f * float(c) + float(k));
+    };
+    const auto input = [&](int k) {
+        PixelBuffer pixels(r);
+        for (int n = 0; n < kWidth * kHeight; ++n) {
+            float4& p = pixels(n % kWidth, n / kWidth);
+            for (int c = 0; c < 4; ++c) (&p.r)[c] = value(k, n, c);
+            // The controls: clear on every third pixel and over a whole span of the middle row.
+            if (k == 6 && (n % 3 == 0 || (n / kWidth == 1 && n % kWidth < 150))) p.r = p.g = 0;
+        }
+        return pixels;
+    };
+    const auto sampleOf = [&](const PixelBuffer& pixels, int x, int y) {
+        const float4 p = pixels.at(x, y);
+        return sample_t{{p.r, p.g, p.b, p.a}};
+    };
+
+    const PixelBuffer photo = input(0);
+    const PixelBuffer gamma = render(Image::fromPixels(input(0)).applyColor("toGamma"), r);
+    std::vector<PixelBuffer> inputs;
+    std::vector<KernelArg> args;
+    for (int k = 0; k < 11; ++k) {
+        inputs.push_back(input(k));
+        args.push_back(Image::fromPixels(input(k)));
+    }
+    const float4 pp{0.8f, 0.5f, 1.6f, 1.3f};
+    args.push_back(pp);
+    const PixelBuffer bands = render(Kernels::shared().color("skinBands").apply(r, args), r);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const float4 wantGamma = kernels::toGamma(sampleOf(photo, x, y)), gotGamma = gamma.at(x, y);
+            ASSERT_EQ(std::memcmp(&wantGamma, &gotGamma, sizeof wantGamma), 0) << "toGamma at " << x << ", " << y;
+            const auto in = [&](int k) { return sampleOf(inputs[std::size_t(k)], x, y); };
+            const float4 want =
+                kernels::skinBands(in(0), in(1), in(2), in(3), in(4), in(5), in(6), in(7), in(8), in(9), in(10), pp);
+            const float4 got = bands.at(x, y);
+            ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "skinBands at " << x << ", " << y;
+        }
 }
 
 TEST(SkinBands, StrandMapFindsLinesNotBumps) {

@@ -1,6 +1,7 @@
 #include "render/kernels/BeautyKernels.h"
 
 #include "image/Kernels.h"
+#include "render/kernels/GammaSpanPlanes.h"
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
@@ -23,26 +24,82 @@ inline float cr(float3 g) { return 0.5f * g.r - 0.418688f * g.g - 0.081312f * g.
 
 }  // namespace
 
-float4 darkHairs(sample_t o) {
-    const float3 g = gam(o.rgb());
+namespace {
+
+// The kernels below but for their conversions: `go` is o in gamma, `gl` low's colour in gamma,
+// each with its alpha, and a result that goes back to linear is left in gamma.
+float4 darkHairsOfGamma(sample_t go) {
+    const float3 g = go.rgb();
     const float d = (1 - smoothstep(0.16f, 0.3f, L709(g))) * (1 - smoothstep(0.04f, 0.1f, g.r - std::max(g.g, g.b)));
     return {d, d, d, 1};
 }
 
-float4 clearSkinWeight(sample_t o, sample_t low, sample_t m) {
-    const float w = m.r * (1 - smoothstep(0.004f, 0.025f, cr(gam(o.rgb())) - cr(gam(low.rgb() / low.a))));
-    const float kept = low.a < 0.05f ? m.r : w;
+float4 clearSkinWeightOfGamma(sample_t go, sample_t gl, sample_t m) {
+    const float w = m.r * (1 - smoothstep(0.004f, 0.025f, cr(go.rgb()) - cr(gl.rgb())));
+    const float kept = gl.a < 0.05f ? m.r : w;
     return {kept, kept, kept, 1};
 }
 
-float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
+float4 reduceRednessInGamma(sample_t go, sample_t gl, sample_t m, float amount) {
     const float k = maskWeight(m, amount);
-    const float3 gl = gam(low.rgb() / low.a);
-    float3 c = toYCbCr(gam(o.rgb()));
-    const float excess = std::max(0.0f, c.b - cr(gl) - 0.006f);
+    float3 c = toYCbCr(go.rgb());
+    const float excess = std::max(0.0f, c.b - cr(gl.rgb()) - 0.006f);
     c.b -= excess * k * 0.9f;
-    c.r += std::max(0.0f, L601(gl) - c.r) * k * 0.5f * smoothstep(0, 0.025f, excess);
-    return choose(low.a < 0.05f || k < 0.001f, o, withAlpha(lin(fromYCbCr(c)), o.a));
+    c.r += std::max(0.0f, L601(gl.rgb()) - c.r) * k * 0.5f * smoothstep(0, 0.025f, excess);
+    return withAlpha(fromYCbCr(c), go.a);
+}
+bool rednessLeaves(sample_t low, sample_t m, float amount) { return low.a < 0.05f || maskWeight(m, amount) < 0.001f; }
+
+float4 skinBrightenInGamma(sample_t go, sample_t m, float brighten) {
+    const float k = maskWeight(m, 1);
+    float3 c = toYCbCr(go.rgb());
+    c.r += brighten * 0.20f * k * (1 - c.r);
+    return withAlpha(fromYCbCr(c), go.a);
+}
+
+sample_t inGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb()), o.a)}; }
+sample_t unpremultipliedInGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb() / o.a), o.a)}; }
+
+}  // namespace
+
+float4 darkHairs(sample_t o) { return darkHairsOfGamma(inGamma(o)); }
+
+float4 clearSkinWeight(sample_t o, sample_t low, sample_t m) {
+    return clearSkinWeightOfGamma(inGamma(o), unpremultipliedInGamma(low), m);
+}
+
+float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
+    const float4 g = reduceRednessInGamma(inGamma(o), unpremultipliedInGamma(low), m, amount);
+    return choose(rednessLeaves(low, m, amount), o, withAlpha(lin(g.rgb()), o.a));
+}
+
+// The span forms of the kernels above: their gamma conversions a plane at a time, the rest
+// through the gamma forms' own pixel loops, to the same bits.
+[[VELMORA_SPAN_CLONES]] void darkHairsSpan(const ColorSpanCall& c) {
+    SpanPlanes go;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    const float* in[] = {go.v};
+    KernelFunction<darkHairsOfGamma>::colorSpan()(withInputs(c, in));
+}
+
+[[VELMORA_SPAN_CLONES]] void clearSkinWeightSpan(const ColorSpanCall& c) {
+    SpanPlanes go, gl;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    encodeUnpremultipliedGammaPlanes(c.in[1], gl.v, c.count);
+    const float* in[] = {go.v, gl.v, c.in[2]};
+    KernelFunction<clearSkinWeightOfGamma>::colorSpan()(withInputs(c, in));
+}
+
+[[VELMORA_SPAN_CLONES]] void reduceRednessSpan(const ColorSpanCall& c) {
+    SpanPlanes go, gl;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    encodeUnpremultipliedGammaPlanes(c.in[1], gl.v, c.count);
+    const float* in[] = {go.v, gl.v, c.in[2]};
+    KernelFunction<reduceRednessInGamma>::colorSpan()(withInputs(c, in));
+    decodeGammaPlanes(c.out, c.count);
+    const float amount = c.values[0];
+    keepPixels(c.in[0], c.out, c.count,
+               [&](int i) { return rednessLeaves(planesAt(c.in[1], i), planesAt(c.in[2], i), amount); });
 }
 
 float4 deshine(sample_t o, sample_t low, sample_t m, float amount) {
@@ -73,10 +130,17 @@ float4 skinTone(sample_t o, sample_t m, float brighten, float warmth) {
 // skinTone without warmth, bit for bit: with no colour shift the lightness it keeps is the pixel's
 // own, so the second trip through the curve is not made.
 float4 skinBrighten(sample_t o, sample_t m, float brighten) {
-    const float k = maskWeight(m, 1);
-    float3 c = toYCbCr(gam(o.rgb()));
-    c.r += brighten * 0.20f * k * (1 - c.r);
-    return choose(k < 0.001f, o, withAlpha(lin(fromYCbCr(c)), o.a));
+    const float4 g = skinBrightenInGamma(inGamma(o), m, brighten);
+    return choose(maskWeight(m, 1) < 0.001f, o, withAlpha(lin(g.rgb()), o.a));
+}
+
+[[VELMORA_SPAN_CLONES]] void skinBrightenSpan(const ColorSpanCall& c) {
+    SpanPlanes go;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    const float* in[] = {go.v, c.in[1]};
+    KernelFunction<skinBrightenInGamma>::colorSpan()(withInputs(c, in));
+    decodeGammaPlanes(c.out, c.count);
+    keepPixels(c.in[0], c.out, c.count, [&](int i) { return maskWeight(planesAt(c.in[1], i), 1) < 0.001f; });
 }
 
 float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite) {
@@ -251,12 +315,12 @@ bool skinToneKeeps(sample_t m, const float*) { return kernels::maskWeight(m, 1) 
 
 void registerBeautyKernels(Kernels& k) {
     using namespace kernels;
-    k.addColor<darkHairs>("darkHairs");
-    k.addColor<clearSkinWeight>("clearSkinWeight");
-    k.addColorKeeping<reduceRedness, rednessKeeps>("reduceRedness", 2);
+    k.addColorSpan<darkHairs>("darkHairs", darkHairsSpan);
+    k.addColorSpan<clearSkinWeight>("clearSkinWeight", clearSkinWeightSpan);
+    k.addColorKeeping<reduceRedness, rednessKeeps>("reduceRedness", 2, reduceRednessSpan);
     k.addColor<deshine>("deshine");
     k.addColorKeeping<skinTone, skinToneKeeps>("skinTone", 1);
-    k.addColorKeeping<skinBrighten, skinToneKeeps>("skinBrighten", 1);
+    k.addColorKeeping<skinBrighten, skinToneKeeps>("skinBrighten", 1, skinBrightenSpan);
     k.addColor<colorize>("colorize");
     k.addColor<browTint>("browTint");
     k.addColor<eyeBrighten>("eyeBrighten");

@@ -5,6 +5,7 @@
 // garment folds, the local patch matched to the skin around it, skin gloss and colour, dodge and
 // burn, eye whites, red eye, contact lenses and catchlights.
 
+#include "image/KernelAdapter.h"
 #include "image/KernelTypes.h"
 
 namespace velmora {
@@ -14,11 +15,15 @@ class Kernels;
 namespace kernels {
 
 float4 darkHairs(sample_t o);
+void darkHairsSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 clearSkinWeight(sample_t o, sample_t low, sample_t m);
+void clearSkinWeightSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount);
+void reduceRednessSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 deshine(sample_t o, sample_t low, sample_t m, float amount);
 float4 skinTone(sample_t o, sample_t m, float brighten, float warmth);
 float4 skinBrighten(sample_t o, sample_t m, float brighten);
+void skinBrightenSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 // tint: gamma RGB.
 float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite);
 float4 browTint(sample_t o, sample_t m, float amount);

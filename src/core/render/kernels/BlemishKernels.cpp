@@ -3,6 +3,7 @@
 #include "image/KernelAdapter.h"
 #include "image/Kernels.h"
 #include "image/SpanSampling.h"
+#include "render/kernels/GammaSpanPlanes.h"
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
@@ -444,14 +445,32 @@ inline float4 packedDetail(float d) { return {d + 0.5f, 0.5f - d, std::fabs(d), 
 
 }  // namespace
 
-float4 bumpDetail(sample_t o, sample_t lo) { return packedDetail(L601(gam(o.rgb())) - L601(gam(lo.rgb()))); }
-
-float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma) {
-    return packedDetail(L601(gam(o.rgb())) - L601(loGamma.rgb()));
-}
-
 float4 bumpDetailOfGamma(sample_t gamma, sample_t loGamma) {
     return packedDetail(L601(gamma.rgb()) - L601(loGamma.rgb()));
+}
+
+float4 bumpDetail(sample_t o, sample_t lo) {
+    return bumpDetailOfGamma(sample_t{withAlpha(gam(o.rgb()), o.a)}, sample_t{withAlpha(gam(lo.rgb()), lo.a)});
+}
+
+float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma) {
+    return bumpDetailOfGamma(sample_t{withAlpha(gam(o.rgb()), o.a)}, loGamma);
+}
+
+// The span forms of the two above: their gamma conversions a plane at a time, to the same bits.
+[[VELMORA_SPAN_CLONES]] void bumpDetailSpan(const ColorSpanCall& c) {
+    SpanPlanes go, glo;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    encodeGammaPlanes(c.in[1], glo.v, c.count);
+    const float* in[] = {go.v, glo.v};
+    KernelFunction<bumpDetailOfGamma>::colorSpan()(withInputs(c, in));
+}
+
+[[VELMORA_SPAN_CLONES]] void bumpDetailAboveGammaSpan(const ColorSpanCall& c) {
+    SpanPlanes go;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    const float* in[] = {go.v, c.in[1]};
+    KernelFunction<bumpDetailOfGamma>::colorSpan()(withInputs(c, in));
 }
 
 float4 bumpTensor(sampler det, destination dest) {
@@ -550,9 +569,12 @@ float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination de
     return maskValue(line * both);
 }
 
-float4 blemishCap(sample_t fill, sample_t lo) {
-    float3 gf = gam(fill.rgb());
-    const float3 gl = gam(lo.rgb());
+namespace {
+
+// blemishCap but for its conversions: gfill and glo in gamma, the result left in gamma.
+float4 blemishCapInGamma(sample_t gfill, sample_t glo) {
+    float3 gf = gfill.rgb();
+    const float3 gl = glo.rgb();
     const float cap = L601(gl) + 0.005f;
     float lf = L601(gf);
     if (lf > cap) {
@@ -560,12 +582,59 @@ float4 blemishCap(sample_t fill, sample_t lo) {
         lf = cap;
     }
     gf = mix(gf, gl + (lf - L601(gl)), 0.7f);
-    return withAlpha(lin(gf), 1);
+    return withAlpha(gf, 1);
 }
 
+}  // namespace
+
+float4 blemishCap(sample_t fill, sample_t lo) {
+    const float4 g =
+        blemishCapInGamma(sample_t{withAlpha(gam(fill.rgb()), fill.a)}, sample_t{withAlpha(gam(lo.rgb()), lo.a)});
+    return withAlpha(lin(g.rgb()), 1);
+}
+
+// blemishCap a plane at a time, to the same bits.
+[[VELMORA_SPAN_CLONES]] void blemishCapSpan(const ColorSpanCall& c) {
+    SpanPlanes gfill, glo;
+    encodeGammaPlanes(c.in[0], gfill.v, c.count);
+    encodeGammaPlanes(c.in[1], glo.v, c.count);
+    const float* in[] = {gfill.v, glo.v};
+    KernelFunction<blemishCapInGamma>::colorSpan()(withInputs(c, in));
+    decodeGammaPlanes(c.out, c.count);
+}
+
+namespace {
+
+// addDetail and dodgeCreases but for their conversions: each image in gamma with its alpha, and
+// the result left in gamma.
+float4 addDetailInGamma(sample_t gfill, sample_t ga, sample_t gb, float k) {
+    const float3 d = clamp(ga.rgb() - gb.rgb(), -0.05f, 0.05f);
+    return withAlpha(gfill.rgb() + d * k, gfill.a);
+}
+
+float4 dodgeCreasesInGamma(sample_t go, sample_t gn, sample_t gw, sample_t m, float amount) {
+    const float k = maskWeight(m, amount);
+    const float lift = std::max(L601(gw.rgb() - gn.rgb()), 0.0f);
+    const float3 band = (gw.rgb() - gn.rgb()) * smoothstep(0, 0.01f, lift);
+    return withAlpha(go.rgb() + clamp(band, -0.1f, 0.22f) * k, go.a);
+}
+
+sample_t inGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb()), o.a)}; }
+
+}  // namespace
+
 float4 addDetail(sample_t fill, sample_t a, sample_t b, float k) {
-    const float3 d = clamp(gam(a.rgb()) - gam(b.rgb()), -0.05f, 0.05f);
-    return withAlpha(lin(gam(fill.rgb()) + d * k), fill.a);
+    return withAlpha(lin(addDetailInGamma(inGamma(fill), inGamma(a), inGamma(b), k).rgb()), fill.a);
+}
+
+[[VELMORA_SPAN_CLONES]] void addDetailSpan(const ColorSpanCall& c) {
+    SpanPlanes gfill, ga, gb;
+    encodeGammaPlanes(c.in[0], gfill.v, c.count);
+    encodeGammaPlanes(c.in[1], ga.v, c.count);
+    encodeGammaPlanes(c.in[2], gb.v, c.count);
+    const float* in[] = {gfill.v, ga.v, gb.v};
+    KernelFunction<addDetailInGamma>::colorSpan()(withInputs(c, in));
+    decodeGammaPlanes(c.out, c.count);
 }
 
 float4 creaseMask(sample_t det, sample_t j) {
@@ -577,12 +646,21 @@ float4 creaseMask(sample_t det, sample_t j) {
 }
 
 float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount) {
-    const float k = maskWeight(m, amount);
-    const float3 gn = gam(narrow.rgb()), gw = gam(wide.rgb());
-    const float lift = std::max(L601(gw - gn), 0.0f);
-    const float3 band = (gw - gn) * smoothstep(0, 0.01f, lift);
+    const float4 g = dodgeCreasesInGamma(inGamma(o), inGamma(narrow), inGamma(wide), m, amount);
     // Untouched where k is 0, not a round trip through the curve.
-    return choose(k <= 0, o, withAlpha(lin(gam(o.rgb()) + clamp(band, -0.1f, 0.22f) * k), o.a));
+    return choose(maskWeight(m, amount) <= 0, o, withAlpha(lin(g.rgb()), o.a));
+}
+
+[[VELMORA_SPAN_CLONES]] void dodgeCreasesSpan(const ColorSpanCall& c) {
+    SpanPlanes go, gn, gw;
+    encodeGammaPlanes(c.in[0], go.v, c.count);
+    encodeGammaPlanes(c.in[1], gn.v, c.count);
+    encodeGammaPlanes(c.in[2], gw.v, c.count);
+    const float* in[] = {go.v, gn.v, gw.v, c.in[3]};
+    KernelFunction<dodgeCreasesInGamma>::colorSpan()(withInputs(c, in));
+    decodeGammaPlanes(c.out, c.count);
+    const float amount = c.values[0];
+    keepPixels(c.in[0], c.out, c.count, [&](int i) { return maskWeight(planesAt(c.in[3], i), amount) <= 0; });
 }
 
 float4 flakeMask(sample_t med, sample_t local, sample_t skin) {
@@ -624,17 +702,17 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<blemishSpots>("blemishSpots", &blemishSpotsSpan);
     k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
     k.addGeneral<moleSpotsBelow>("moleSpotsBelow", &moleSpotsBelowSpan);
-    k.addColor<bumpDetail>("bumpDetail");
-    k.addColor<bumpDetailAboveGamma>("bumpDetailAboveGamma");
+    k.addColorSpan<bumpDetail>("bumpDetail", bumpDetailSpan);
+    k.addColorSpan<bumpDetailAboveGamma>("bumpDetailAboveGamma", bumpDetailAboveGammaSpan);
     k.addColor<bumpDetailOfGamma>("bumpDetailOfGamma");
     k.addGeneral<bumpTensor>("bumpTensor", &bumpTensorSpan);
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");
     k.addGeneral<strandMask>("strandMask");
-    k.addColor<blemishCap>("blemishCap");
-    k.addColor<addDetail>("addDetail");
+    k.addColorSpan<blemishCap>("blemishCap", blemishCapSpan);
+    k.addColorSpan<addDetail>("addDetail", addDetailSpan);
     k.addColor<creaseMask>("creaseMask");
-    k.addColorKeeping<dodgeCreases, dodgeKeeps>("dodgeCreases", 3);
+    k.addColorKeeping<dodgeCreases, dodgeKeeps>("dodgeCreases", 3, dodgeCreasesSpan);
     k.addColor<flakeMask>("flakeMask");
     k.addColor<flakeFix>("flakeFix");
 }

@@ -35,8 +35,10 @@ void moleSpotsSpan(const GeneralSpanCall& call);
 void moleSpotsBelowSpan(const GeneralSpanCall& call);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
 float4 bumpDetail(sample_t o, sample_t lo);
+void bumpDetailSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 // The same from gamma values (toGamma) a caller holds already: of the blur alone, or of both.
 float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma);
+void bumpDetailAboveGammaSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 bumpDetailOfGamma(sample_t gamma, sample_t loGamma);
 float4 bumpTensor(sampler det, destination dest);
 // lo: the gamma values (toGamma) of the photo's blur.
@@ -49,10 +51,13 @@ float4 rejectLines(sample_t m, sample_t j);
 // tens: its blurred tensor; lo: a small blur of the photo; r: the strand radius, pixels.
 float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination dest);
 float4 blemishCap(sample_t fill, sample_t lo);
+void blemishCapSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 addDetail(sample_t fill, sample_t a, sample_t b, float k);
+void addDetailSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 // A faint dark line (coherent tensor j), not a feature's edge.
 float4 creaseMask(sample_t det, sample_t j);
 float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount);
+void dodgeCreasesSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 // local: the skin-only blur, premultiplied.
 float4 flakeMask(sample_t med, sample_t local, sample_t skin);
 float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float amount);

@@ -1,5 +1,6 @@
 #include "render/kernels/SkinBandKernels.h"
 
+#include "image/GammaRuns.h"
 #include "image/Kernels.h"
 #include "image/SpanSampling.h"
 #include "render/kernels/KernelMath.h"
@@ -126,8 +127,12 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
                                              luma[6][i], luma[7][i], luma[8][i], thr));
 }
 
-float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
-                 sample_t noise, sample_t strand, sample_t soft, sample_t go, float4 pp) {
+namespace {
+
+// The rebuilt pixel in gamma, before it goes back to linear: skinBands but for that and for the
+// pixels no band work reaches.
+float4 skinBandsInGamma(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
+                        sample_t noise, sample_t strand, sample_t soft, sample_t go, float4 pp) {
     const float S = std::max(ctrl.r, 0.0f), Z = std::max(ctrl.g, 0.0f);
     const float3 g = go.rgb(), f = fine.rgb();
     const float3 bm = f * cm.a + cm.rgb(), bl = f * cl.a + cl.rgb();
@@ -173,7 +178,34 @@ float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t s
     const float lim = std::fabs(grain) + 0.003f;
     const float3 limited = g + (r - g) * std::min(1.0f, lim / std::max(std::fabs(dy), 1e-5f));
     // Selects, not branches, so the pixel loop vectorises.
-    return choose(noBandWork(ctrl), o, withAlpha(lin(choose(dy * away > 0, limited, r)), o.a));
+    return withAlpha(choose(dy * away > 0, limited, r), o.a);
+}
+
+}  // namespace
+
+float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
+                 sample_t noise, sample_t strand, sample_t soft, sample_t go, float4 pp) {
+    const float4 rebuilt = skinBandsInGamma(o, fine, cm, cl, st, reg, ctrl, noise, strand, soft, go, pp);
+    return choose(noBandWork(ctrl), o, withAlpha(lin(rebuilt.rgb()), o.a));
+}
+
+// skinBands a plane at a time: the table reads of its return to linear leave the pixel form's loop
+// scalar, where decodeGammaRun reads them for eight values at once, to the same bits.
+[[VELMORA_SPAN_CLONES]] void skinBandsSpan(const ColorSpanCall& c) {
+    KernelFunction<skinBandsInGamma>::colorSpan()(c);
+    for (int p = 0; p < 3; ++p) decodeGammaRun(c.out + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    const float *o = c.in[0], *ctrl = c.in[6];
+    for (int i = 0; i < c.count; ++i) {
+        const bool keep = noBandWork(sample_t{{ctrl[i], ctrl[kSpanPixels + i], 0, 0}});
+        for (int p = 0; p < 4; ++p)
+            c.out[p * kSpanPixels + i] = keep ? o[p * kSpanPixels + i] : c.out[p * kSpanPixels + i];
+    }
+}
+
+// toGamma a plane at a time, as above.
+void toGammaSpan(const ColorSpanCall& c) {
+    for (int p = 0; p < 3; ++p) encodeGammaRun(c.in[0] + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
 }
 
 // Strong local contrast (nose, jaw, fingers) is not smoothed.
@@ -190,7 +222,7 @@ float4 smoothSkin(sample_t o, sample_t fine, sample_t big, sample_t m, float amo
 
 void registerSkinBandKernels(Kernels& k) {
     using namespace kernels;
-    k.addColor<toGamma>("toGamma");
+    k.addColorSpan<toGamma>("toGamma", toGammaSpan);
     k.addColor<packCtrl>("packCtrl");
     k.addColor<packMoments>("packMoments");
     k.addColor<packMomentsLow>("packMomentsLow");
@@ -200,7 +232,7 @@ void registerSkinBandKernels(Kernels& k) {
     k.addColor<gfRegional>("gfRegional");
     k.addColor<grainNoise>("grainNoise");
     k.addGeneral<strandMap>("strandMap", &strandMapSpan);
-    k.addColorKeeping<skinBands, bandsKeep>("skinBands", 6);
+    k.addColorKeeping<skinBands, bandsKeep>("skinBands", 6, skinBandsSpan);
     k.addColor<smoothSkin>("smoothSkin");
 }
 

@@ -15,6 +15,7 @@ class Kernels;
 namespace kernels {
 
 float4 toGamma(sample_t o);
+void toGammaSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 packCtrl(sample_t skin, sample_t skinW, sample_t zones, float amount);
 float4 packMoments(sample_t g, sample_t fine, sample_t m, sample_t c);
 float4 packMomentsLow(sample_t a, sample_t c, sample_t st);
@@ -29,6 +30,7 @@ void strandMapSpan(const GeneralSpanCall& call);  // its table entry's span form
 // go: o in gamma, as toGamma gives it. pp: (pore band kept, grain, band-2 scale, band-3 scale).
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
                  sample_t noise, sample_t strand, sample_t soft, sample_t go, float4 pp);
+void skinBandsSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 smoothSkin(sample_t o, sample_t fine, sample_t big, sample_t m, float amount, float texture, float guardScale);
 
 }  // namespace kernels
