@@ -5,23 +5,6 @@
 #include <string>
 
 namespace velmora {
-namespace {
-
-// A sanitizer build allocates through the sanitizer's own heap: glibc's heaps were never set up,
-// and trimming them reads the zero page.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitizerHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-constexpr bool kSanitizerHeap = true;
-#else
-constexpr bool kSanitizerHeap = false;
-#endif
-#else
-constexpr bool kSanitizerHeap = false;
-#endif
-
-}  // namespace
 
 std::optional<MemoryFootprint> memoryFootprint() {
     std::ifstream status("/proc/self/status");
@@ -76,11 +59,11 @@ void keepThreadHeapsForReuse() {
 }
 
 void giveBackFreeMemory() {
-    if constexpr (!kSanitizerHeap) malloc_trim(0);
+    if constexpr (kGlibcHeaps) malloc_trim(0);
 }
 
 std::size_t freeHeapBytes() {
-    if constexpr (kSanitizerHeap) return 0;
+    if constexpr (!kGlibcHeaps) return 0;
     else return mallinfo2().fordblks;
 }
 

@@ -34,6 +34,20 @@ void keepFreedMemoryForReuse();
 // (giveBackFreeMemory), so it does not call this. Call once, before threads start.
 void keepThreadHeapsForReuse();
 
+// Whether allocations go through glibc's heaps. A sanitizer build allocates through the
+// sanitizer's own heap: glibc's heaps were never set up, and trimming them reads the zero page.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kGlibcHeaps = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+inline constexpr bool kGlibcHeaps = false;
+#else
+inline constexpr bool kGlibcHeaps = true;
+#endif
+#else
+inline constexpr bool kGlibcHeaps = true;
+#endif
+
 // Hands the pages that lie free inside the allocator's heaps back to the kernel. Between the photos
 // of a batch the heaps of the many worker threads each keep what the last photo left free there,
 // scattered between blocks still in use, and their sum grows with every photo; the pages given

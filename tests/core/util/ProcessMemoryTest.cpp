@@ -46,7 +46,12 @@ TEST(ProcessMemory, FreeHeapPagesAreGivenBackOnlyAboveTheBound) {
     }
     freed.clear();
     const std::size_t free = freeHeapBytes();
-    if (free == 0) GTEST_SKIP() << "the sanitizer's allocator keeps no glibc heaps";
+    if constexpr (!kGlibcHeaps) {
+        // The sanitizer's allocator keeps no glibc heaps: nothing is counted or given back.
+        EXPECT_EQ(free, 0u);
+        EXPECT_FALSE(giveBackFreeMemoryAbove(0));
+        return;
+    }
     ASSERT_GE(free, kBlock * kBlocks);
     const auto resident = [] { return memoryFootprint().value_or(MemoryFootprint{}).current; };
 

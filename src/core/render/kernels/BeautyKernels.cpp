@@ -57,9 +57,6 @@ float4 skinBrightenInGamma(sample_t go, sample_t m, float brighten) {
     return withAlpha(fromYCbCr(c), go.a);
 }
 
-sample_t inGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb()), o.a)}; }
-sample_t unpremultipliedInGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb() / o.a), o.a)}; }
-
 }  // namespace
 
 float4 darkHairs(sample_t o) { return darkHairsOfGamma(inGamma(o)); }

@@ -449,13 +449,9 @@ float4 bumpDetailOfGamma(sample_t gamma, sample_t loGamma) {
     return packedDetail(L601(gamma.rgb()) - L601(loGamma.rgb()));
 }
 
-float4 bumpDetail(sample_t o, sample_t lo) {
-    return bumpDetailOfGamma(sample_t{withAlpha(gam(o.rgb()), o.a)}, sample_t{withAlpha(gam(lo.rgb()), lo.a)});
-}
+float4 bumpDetail(sample_t o, sample_t lo) { return bumpDetailOfGamma(inGamma(o), inGamma(lo)); }
 
-float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma) {
-    return bumpDetailOfGamma(sample_t{withAlpha(gam(o.rgb()), o.a)}, loGamma);
-}
+float4 bumpDetailAboveGamma(sample_t o, sample_t loGamma) { return bumpDetailOfGamma(inGamma(o), loGamma); }
 
 // The span forms of the two above: their gamma conversions a plane at a time, to the same bits.
 [[VELMORA_SPAN_CLONES]] void bumpDetailSpan(const ColorSpanCall& c) {
@@ -588,8 +584,7 @@ float4 blemishCapInGamma(sample_t gfill, sample_t glo) {
 }  // namespace
 
 float4 blemishCap(sample_t fill, sample_t lo) {
-    const float4 g =
-        blemishCapInGamma(sample_t{withAlpha(gam(fill.rgb()), fill.a)}, sample_t{withAlpha(gam(lo.rgb()), lo.a)});
+    const float4 g = blemishCapInGamma(inGamma(fill), inGamma(lo));
     return withAlpha(lin(g.rgb()), 1);
 }
 
@@ -618,8 +613,6 @@ float4 dodgeCreasesInGamma(sample_t go, sample_t gn, sample_t gw, sample_t m, fl
     const float3 band = (gw.rgb() - gn.rgb()) * smoothstep(0, 0.01f, lift);
     return withAlpha(go.rgb() + clamp(band, -0.1f, 0.22f) * k, go.a);
 }
-
-sample_t inGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb()), o.a)}; }
 
 }  // namespace
 

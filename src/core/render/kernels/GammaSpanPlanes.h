@@ -7,10 +7,16 @@
 
 #include "image/GammaRuns.h"
 #include "image/KernelAdapter.h"
+#include "render/kernels/KernelMath.h"
 
 #include <algorithm>
 
 namespace velmora::kernels {
+
+// A pixel form's own conversions: o's colour in gamma (over its alpha, for a premultiplied
+// colour), its alpha as it is.
+inline sample_t inGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb()), o.a)}; }
+inline sample_t unpremultipliedInGamma(sample_t o) { return sample_t{withAlpha(gam(o.rgb() / o.a), o.a)}; }
 
 // One span's four planes.
 struct SpanPlanes {

@@ -1,8 +1,8 @@
 #include "render/kernels/SkinBandKernels.h"
 
-#include "image/GammaRuns.h"
 #include "image/Kernels.h"
 #include "image/SpanSampling.h"
+#include "render/kernels/GammaSpanPlanes.h"
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
@@ -193,20 +193,12 @@ float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t s
 // scalar, where decodeGammaRun reads them for eight values at once, to the same bits.
 [[VELMORA_SPAN_CLONES]] void skinBandsSpan(const ColorSpanCall& c) {
     KernelFunction<skinBandsInGamma>::colorSpan()(c);
-    for (int p = 0; p < 3; ++p) decodeGammaRun(c.out + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
-    const float *o = c.in[0], *ctrl = c.in[6];
-    for (int i = 0; i < c.count; ++i) {
-        const bool keep = noBandWork(sample_t{{ctrl[i], ctrl[kSpanPixels + i], 0, 0}});
-        for (int p = 0; p < 4; ++p)
-            c.out[p * kSpanPixels + i] = keep ? o[p * kSpanPixels + i] : c.out[p * kSpanPixels + i];
-    }
+    decodeGammaPlanes(c.out, c.count);
+    keepPixels(c.in[0], c.out, c.count, [&](int i) { return noBandWork(planesAt(c.in[6], i)); });
 }
 
 // toGamma a plane at a time, as above.
-void toGammaSpan(const ColorSpanCall& c) {
-    for (int p = 0; p < 3; ++p) encodeGammaRun(c.in[0] + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
-    std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
-}
+void toGammaSpan(const ColorSpanCall& c) { encodeGammaPlanes(c.in[0], c.out, c.count); }
 
 // Strong local contrast (nose, jaw, fingers) is not smoothed.
 float4 smoothSkin(sample_t o, sample_t fine, sample_t big, sample_t m, float amount, float texture, float guardScale) {
