@@ -48,6 +48,17 @@ bool within(int v, int first, int count) { return v >= first && v < first + coun
     return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_set1_ps(w0)), _mm_set1_ps(w1), 1);
 }
 
+// One row's pixels at four (two) columns blended with the pixel after each: mix's arithmetic.
+[[gnu::target("avx512f")]] inline __m512 fourAlong(const float4* row, int i0, int i1, int i2, int i3, __m512 wx) {
+    const __m512 a = fourPixels(row + i0, row + i1, row + i2, row + i3),
+                 b = fourPixels(row + i0 + 1, row + i1 + 1, row + i2 + 1, row + i3 + 1);
+    return _mm512_add_ps(a, _mm512_mul_ps(_mm512_sub_ps(b, a), wx));
+}
+[[gnu::target("avx2")]] inline __m256 twoAlong(const float4* row, int i0, int i1, __m256 wx) {
+    const __m256 a = twoPixels(row + i0, row + i1), b = twoPixels(row + i0 + 1, row + i1 + 1);
+    return _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), wx));
+}
+
 }  // namespace
 
 ScaledRows::Tap ScaledRows::tap(float at, int first, int count) {
@@ -111,12 +122,7 @@ float4 ScaledRows::sample(float2 p) const {
         if (!(c[0].inside && c[1].inside && c[2].inside && c[3].inside)) break;
         const __m512 wx = fourWeights(c[0].weight, c[1].weight, c[2].weight, c[3].weight);
         const int i0 = c[0].index, i1 = c[1].index, i2 = c[2].index, i3 = c[3].index;
-        const __m512 a = fourPixels(r0 + i0, r0 + i1, r0 + i2, r0 + i3),
-                     b = fourPixels(r0 + i0 + 1, r0 + i1 + 1, r0 + i2 + 1, r0 + i3 + 1);
-        const __m512 d = fourPixels(r1 + i0, r1 + i1, r1 + i2, r1 + i3),
-                     e = fourPixels(r1 + i0 + 1, r1 + i1 + 1, r1 + i2 + 1, r1 + i3 + 1);
-        const __m512 top = _mm512_add_ps(a, _mm512_mul_ps(_mm512_sub_ps(b, a), wx));
-        const __m512 bottom = _mm512_add_ps(d, _mm512_mul_ps(_mm512_sub_ps(e, d), wx));
+        const __m512 top = fourAlong(r0, i0, i1, i2, i3, wx), bottom = fourAlong(r1, i0, i1, i2, i3, wx);
         _mm512_storeu_ps(&out[i].r, _mm512_add_ps(top, _mm512_mul_ps(_mm512_sub_ps(bottom, top), vy)));
     }
     return i;
@@ -132,10 +138,7 @@ float4 ScaledRows::sample(float2 p) const {
         if (!(c[0].inside && c[1].inside)) break;
         const __m256 wx = twoWeights(c[0].weight, c[1].weight);
         const int i0 = c[0].index, i1 = c[1].index;
-        const __m256 a = twoPixels(r0 + i0, r0 + i1), b = twoPixels(r0 + i0 + 1, r0 + i1 + 1);
-        const __m256 d = twoPixels(r1 + i0, r1 + i1), e = twoPixels(r1 + i0 + 1, r1 + i1 + 1);
-        const __m256 top = _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), wx));
-        const __m256 bottom = _mm256_add_ps(d, _mm256_mul_ps(_mm256_sub_ps(e, d), wx));
+        const __m256 top = twoAlong(r0, i0, i1, wx), bottom = twoAlong(r1, i0, i1, wx);
         _mm256_storeu_ps(&out[i].r, _mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), vy)));
     }
     return i;
@@ -150,10 +153,7 @@ float4 ScaledRows::sample(float2 p) const {
         const Tap* c = columns + i;
         if (!(c[0].inside && c[1].inside && c[2].inside && c[3].inside)) break;
         const __m512 wx = fourWeights(c[0].weight, c[1].weight, c[2].weight, c[3].weight);
-        const int i0 = c[0].index, i1 = c[1].index, i2 = c[2].index, i3 = c[3].index;
-        const __m512 a = fourPixels(r0 + i0, r0 + i1, r0 + i2, r0 + i3),
-                     b = fourPixels(r0 + i0 + 1, r0 + i1 + 1, r0 + i2 + 1, r0 + i3 + 1);
-        _mm512_storeu_ps(&out[i].r, _mm512_add_ps(a, _mm512_mul_ps(_mm512_sub_ps(b, a), wx)));
+        _mm512_storeu_ps(&out[i].r, fourAlong(r0, c[0].index, c[1].index, c[2].index, c[3].index, wx));
     }
     return i;
 }
@@ -165,9 +165,7 @@ float4 ScaledRows::sample(float2 p) const {
         const Tap* c = columns + i;
         if (!(c[0].inside && c[1].inside)) break;
         const __m256 wx = twoWeights(c[0].weight, c[1].weight);
-        const int i0 = c[0].index, i1 = c[1].index;
-        const __m256 a = twoPixels(r0 + i0, r0 + i1), b = twoPixels(r0 + i0 + 1, r0 + i1 + 1);
-        _mm256_storeu_ps(&out[i].r, _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), wx)));
+        _mm256_storeu_ps(&out[i].r, twoAlong(r0, c[0].index, c[1].index, wx));
     }
     return i;
 }
