@@ -38,6 +38,10 @@ MATCHER_P2(Float4NearMatcher, want, tolerance, "") {
 // Every channel within `tolerance` of `want`.
 inline auto Float4Near(float4 want, float tolerance) { return Float4NearMatcher(want, tolerance); }
 
+// The sRGB transfer curve in doubles, as tests compute what a kernel should give.
+inline double srgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+inline double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+
 // A photo-like fixture over `rect`: smooth gradients, fine detail, a hard edge and values above 1
 // (RAW headroom), with alpha 1.
 inline PixelBuffer photoPixels(const Rect& rect) {

@@ -1,5 +1,7 @@
 #include "util/ProcessMemory.h"
 
+#include "util/SharedRuns.h"
+
 #include <malloc.h>
 #include <fstream>
 #include <string>
@@ -59,7 +61,11 @@ void keepThreadHeapsForReuse() {
 }
 
 void giveBackFreeMemory() {
-    if constexpr (kGlibcHeaps) malloc_trim(0);
+    if constexpr (kGlibcHeaps) {
+        // The heaps are the process's own: one trim at a time serves every thread asking.
+        static SharedRuns trims;
+        trims.run([] { malloc_trim(0); });
+    }
 }
 
 std::size_t freeHeapBytes() {

@@ -15,9 +15,8 @@ namespace {
 
 using test::Float4Near;
 using test::nodesNamed;
-
-double srgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
-double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+using test::srgbDecode;
+using test::srgbEncode;
 
 // A 2-edge table that inverts every sRGB code.
 const char* kInvertingCube = "LUT_3D_SIZE 2\n1 1 1\n0 1 1\n1 0 1\n0 0 1\n1 1 0\n0 1 0\n1 0 0\n0 0 0\n";

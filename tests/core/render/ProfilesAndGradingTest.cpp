@@ -14,6 +14,7 @@ namespace {
 using Color = EditRenderer::Color;
 using test::Float4Near;
 using test::nodesNamed;
+using test::srgbDecode;
 
 void expectNear(const Color& got, const Color& want, double tolerance) {
     EXPECT_NEAR(got.r, want.r, tolerance);
@@ -24,7 +25,6 @@ void expectNear(const Color& got, const Color& want, double tolerance) {
 float4 pixelOf(const Image& image) { return render(image, {0, 0, 1, 1}).at(0, 0); }
 Image onePixel(float4 colour) { return Image::constant(colour).cropped({0, 0, 1, 1}); }
 double curve(double v, double k) { return v + (v * v * (3 - 2 * v) - v) * k; }
-double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
 // Entry (r, g, b) of the 48-edge cube: pixel (r, g + 48·b) of its table image.
 Color cubeAt(const Image& cube, int r, int g, int b) {
