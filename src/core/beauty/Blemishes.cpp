@@ -2,6 +2,7 @@
 
 #include "beauty/BeautyOperations.h"
 #include "beauty/LitTiles.h"
+#include "image/AreaReduce.h"
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
 #include "image/GreySourceNode.h"
@@ -416,7 +417,7 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
         const Image fix =
             k.color("addDetail")
                 .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
-                                lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
+                                textureBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
         return onlyLit(
             k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(blendAmount(pass.amount))}));
     };
@@ -657,6 +658,13 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
 }
 
 }  // namespace
+
+Image textureBlur(const Image& image, double sigma, const Rect& extent) {
+    constexpr double kRadius = 6;
+    const double s = sigma <= kRadius ? 1.0 : kRadius / sigma;
+    const Image reduced = scaledDown(image, s, s).clampedToExtent();
+    return scaledUp({reduced.applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}), s}, extent);
+}
 
 Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key, const std::optional<std::string>& inputKey) {

@@ -57,6 +57,12 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const std::
 // the rest of what it kept has gone since.
 bool blemishSearchKept(const StageHost& renderer, const Rect& extent, const BlemishPass& pass);
 
+// The blur a spot's fill takes its texture above, cropped to `extent`: run on a copy reduced
+// until its radius there is at most 6 pixels. What it gives is smooth at the blur's own width, so
+// worked out at that resolution and read back bilinearly it stays well below an 8-bit level of the
+// full-size blur, from a quarter of the pixels or fewer at the widths of a large photo's faces.
+Image textureBlur(const Image& image, double sigma, const Rect& extent);
+
 // How far past `within` the pass's result can differ from its input (`changes`), and how far
 // apart parts of the skin must lie (`apart`) to be searched one at a time, each with its own
 // `within` and the skin black past it, with the very same result within `changes` of each.

@@ -18,6 +18,19 @@ namespace {
 
 Image blurred(const Image& image, double sigma, const Rect& extent) { return lowResBlur(image, sigma, extent); }
 
+// A wide blur of premultiplied colour, its colour in gamma over its alpha: converted on the
+// reduced copy the blur runs on, whose smooth field the scaling up then reads, instead of at every
+// full-size pixel.
+Image blurInGamma(const Image& weighted, double sigma, const Rect& extent) {
+    const ReducedBlur reduced = reducedBlur(weighted, sigma);
+    const Rect small = Rect{extent.x * reduced.scale, extent.y * reduced.scale, extent.width * reduced.scale,
+                            extent.height * reduced.scale}
+                           .outset(2)
+                           .integral();
+    return scaledUp({colorKernel("lowInGamma").apply(small, {reduced.blurred}).clampedToExtent(), reduced.scale},
+                    extent);
+}
+
 Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {
     return colorKernel("multiplyMasks").apply(extent, {a, b, c});
 }
@@ -201,9 +214,9 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Rect& e = v.extent;
-    const Image low = blurred(premultiplied(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
+    const Image low = blurInGamma(premultiplied(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
     const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
-    const Image clearLow = blurred(premultiplied(current, clear, v.skinBounds), 0.07 * v.faceW, e);
+    const Image clearLow = blurInGamma(premultiplied(current, clear, v.skinBounds), 0.07 * v.faceW, e);
     // Untouched where the skin is clear: computed only where it can be lit.
     return within(
         current,

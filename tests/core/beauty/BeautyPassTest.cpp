@@ -97,6 +97,43 @@ TEST(BlemishRemoval, WholeAndTiledRendersAreEqual) {
     EXPECT_EQ(test::firstDifference(whole, tiled), "");
 }
 
+// A fill's texture is the photo above a wide blur, worked out on a reduced copy: over fine grain,
+// sharp edges and a ramp, out to the frame's edges, it must give the full-size blur to well below
+// an 8-bit level, its width and place kept; a narrow one, the full-size blur's very bits.
+TEST(BlemishRemoval, TheTexturesBlurOnAReducedCopyGivesTheFullSizeBlur) {
+    constexpr int kWidth = 300, kHeight = 220;
+    const Image frame = test::picture(kWidth, kHeight, [](int x, int top) {
+        const float grain = 0.04f * std::sin(float(x) * 2.3f) * std::cos(float(top) * 1.7f);
+        const float edge = (x / 37 + top / 29) % 2 ? 0.15f : 0.0f;
+        return Portrait::linear(0.55f + grain + edge, 0.45f + 0.0008f * float(x) + grain, 0.40f - edge + grain);
+    });
+    const Rect extent = frame.extent();
+    const Image c = frame.clampedToExtent();
+    for (const double sigma : {5.0, 8.0, 12.4, 20.0, 30.0}) {
+        SCOPED_TRACE(sigma);
+        const PixelBuffer got = render(beauty::textureBlur(c, sigma, extent), extent);
+        const PixelBuffer want =
+            render(c.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}).cropped(extent), extent);
+        if (sigma <= 6) {
+            EXPECT_EQ(test::firstDifference(got, want), "");
+            continue;
+        }
+        float most = 0;
+        double sum = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = got.at(x, y), b = want.at(x, y);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float d = 255 * std::abs(kernels::gam((&a.r)[ch]) - kernels::gam((&b.r)[ch]));
+                    most = std::max(most, d);
+                    sum += d;
+                }
+            }
+        EXPECT_LT(most, 0.4f);                            // levels of gamma 2.2
+        EXPECT_LT(sum / (3.0 * kWidth * kHeight), 0.08);  // on average
+    }
+}
+
 // Blemish and mole passes render their working images apart, each reading the photo: uncached,
 // the photo under them is developed once for all of them and the final render.
 TEST(BlemishRemoval, AnUncachedPassDevelopsThePhotoUnderItOnce) {

@@ -7,9 +7,12 @@
 #include "render/EditRenderer.h"
 #include "render/kernels/BeautyKernels.h"
 #include "render/kernels/ReshapeKernels.h"
+#include "render/stages/StageTools.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace velmora {
@@ -238,6 +241,69 @@ TEST(Cuts, AMaskTimesItsCutsHasThePixelsOfOneProductPerCutInTurn) {
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 200; ++x)
             ASSERT_EQ(got.view().row(y)[x].r, expected.view().row(y)[x].r) << "at " << x << ", " << y;
+}
+
+// The redness step reads the skin round each pixel as two wide blurs in gamma, converted on the
+// reduced copies the blurs run on. It must give what converting them at every full-size pixel
+// gives, to far below an 8-bit level: over soft skin running off the frame's edge, a red blotch and
+// fine grain on a warmer and warmer ground, with the blurs' weights falling to nothing across the
+// frame.
+TEST(FaceColour, RednessReadsTheSkinRoundAsAFullSizeConversionWould) {
+    constexpr int kWidth = 420, kHeight = 260;
+    const auto inDisc = [](int x, int top) { return std::hypot(x - 70.0, top - 130.0) / 110; };
+    const Image photo = test::picture(kWidth, kHeight, [&](int x, int top) {
+        const float grain = 0.02f * std::sin(float(x) * 1.9f) * std::cos(float(top) * 1.4f);
+        const float blotch = 0.12f * float(std::exp(-std::pow(std::hypot(x - 90.0, top - 110.0) / 14, 2)));
+        const float warmer = 0.0004f * float(kWidth - x);  // the skin round each pixel differs
+        return test::Portrait::linear(0.72f + warmer + grain + blotch, 0.60f + grain - 0.5f * blotch, 0.50f + grain);
+    });
+    auto stored = std::make_shared<Bitmap8>(kWidth, kHeight, 1);
+    for (int top = 0; top < kHeight; ++top)
+        for (int x = 0; x < kWidth; ++x)
+            stored->data[std::size_t(top) * kWidth + x] =
+                std::uint8_t(std::lround(255 * std::clamp(1.4 - inDisc(x, top), 0.0, 1.0)));
+    PhotoAnalysis analysis;
+    analysis.skinMask = stored;
+    const StrengthMaps maps;
+    const Rect extent = photo.extent();
+    const Image skin = *PhotoAnalysis::mask(analysis.skinMask, extent);
+    const std::optional<Rect> bounds = beauty::maskBounds(analysis.skinMask, 0, extent);
+    // A face this wide blurs on copies reduced to 0.4 and 0.29 of the size, as a large photo's does.
+    const beauty::PassValues v{analysis, maps, extent, 600, true, false, skin, true, skin, skin, bounds, nullptr};
+    const PixelBuffer got = render(beauty::reduceRedness(photo, v, 1), extent);
+
+    const PixelBuffer o = render(photo, extent), m = render(skin, extent);
+    const auto perPixel = [&](const PixelBuffer& blurred, auto kernel) {
+        PixelBuffer out(extent);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                out(x, y) = kernel(sample_t{o.at(x, y)}, sample_t{kernels::lowInGamma(sample_t{blurred.at(x, y)})},
+                                   sample_t{m.at(x, y)});
+        return out;
+    };
+    const PixelBuffer low = render(lowResBlur(beauty::premultiplied(photo, skin, bounds), 30, extent), extent);
+    PixelBuffer clear =
+        perPixel(low, [](sample_t a, sample_t gl, sample_t w) { return kernels::clearSkinWeight(a, gl, w); });
+    const Image clearImage = Image::fromPixels(std::move(clear));
+    const PixelBuffer clearLow =
+        render(lowResBlur(beauty::premultiplied(photo, clearImage, bounds), 42, extent), extent);
+    const PixelBuffer want =
+        perPixel(clearLow, [](sample_t a, sample_t gl, sample_t w) { return kernels::reduceRedness(a, gl, w, 1); });
+
+    float most = 0;
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const float4 a = got.at(x, y), b = want.at(x, y);
+            for (int c = 0; c < 4; ++c) {
+                ASSERT_TRUE(std::isfinite((&a.r)[c])) << x << ", " << y;
+                most = std::max(most, std::abs(kernels::gam((&a.r)[c]) - kernels::gam((&b.r)[c])));
+            }
+            changed += !(a == o.at(x, y));
+        }
+    EXPECT_LT(most, 0.02f / 255);
+    EXPECT_GT(changed, 20000);                                                  // the skin's redness was reduced
+    EXPECT_EQ(got.at(kWidth - 1, kHeight / 2), o.at(kWidth - 1, kHeight / 2));  // off the skin
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "levelsMask",
                                             "liquifyWarp",
                                             "localContrast",
+                                            "lowInGamma",
                                             "lumRangeMask",
                                             "lumTensor",
                                             "maskedMean",

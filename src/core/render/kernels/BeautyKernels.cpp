@@ -61,13 +61,18 @@ float4 skinBrightenInGamma(sample_t go, sample_t m, float brighten) {
 
 float4 darkHairs(sample_t o) { return darkHairsOfGamma(inGamma(o)); }
 
-float4 clearSkinWeight(sample_t o, sample_t low, sample_t m) {
-    return clearSkinWeightOfGamma(inGamma(o), unpremultipliedInGamma(low), m);
+float4 lowInGamma(sample_t low) {
+    // Clear of any weight, a blur's colour is no colour: black, not the NaN of 0 / 0, which a
+    // bilinear read would carry onto its neighbours.
+    if (!(low.a > 0)) return {0, 0, 0, low.a};
+    return withAlpha(gam(low.rgb() / low.a), low.a);
 }
 
-float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
-    const float4 g = reduceRednessInGamma(inGamma(o), unpremultipliedInGamma(low), m, amount);
-    return choose(rednessLeaves(low, m, amount), o, withAlpha(lin(g.rgb()), o.a));
+float4 clearSkinWeight(sample_t o, sample_t gl, sample_t m) { return clearSkinWeightOfGamma(inGamma(o), gl, m); }
+
+float4 reduceRedness(sample_t o, sample_t gl, sample_t m, float amount) {
+    const float4 g = reduceRednessInGamma(inGamma(o), gl, m, amount);
+    return choose(rednessLeaves(gl, m, amount), o, withAlpha(lin(g.rgb()), o.a));
 }
 
 // The span forms of the kernels above: their gamma conversions a plane at a time, the rest
@@ -80,18 +85,16 @@ float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
 }
 
 [[VELMORA_SPAN_CLONES]] void clearSkinWeightSpan(const ColorSpanCall& c) {
-    SpanPlanes go, gl;
+    SpanPlanes go;
     encodeGammaPlanes(c.in[0], go.v, c.count);
-    encodeUnpremultipliedGammaPlanes(c.in[1], gl.v, c.count);
-    const float* in[] = {go.v, gl.v, c.in[2]};
+    const float* in[] = {go.v, c.in[1], c.in[2]};
     KernelFunction<clearSkinWeightOfGamma>::colorSpan()(withInputs(c, in));
 }
 
 [[VELMORA_SPAN_CLONES]] void reduceRednessSpan(const ColorSpanCall& c) {
-    SpanPlanes go, gl;
+    SpanPlanes go;
     encodeGammaPlanes(c.in[0], go.v, c.count);
-    encodeUnpremultipliedGammaPlanes(c.in[1], gl.v, c.count);
-    const float* in[] = {go.v, gl.v, c.in[2]};
+    const float* in[] = {go.v, c.in[1], c.in[2]};
     KernelFunction<reduceRednessInGamma>::colorSpan()(withInputs(c, in));
     decodeGammaPlanes(c.out, c.count);
     const float amount = c.values[0];
@@ -313,6 +316,7 @@ bool skinToneKeeps(sample_t m, const float*) { return kernels::maskWeight(m, 1) 
 void registerBeautyKernels(Kernels& k) {
     using namespace kernels;
     k.addColorSpan<darkHairs>("darkHairs", darkHairsSpan);
+    k.addColor<lowInGamma>("lowInGamma");
     k.addColorSpan<clearSkinWeight>("clearSkinWeight", clearSkinWeightSpan);
     k.addColorKeeping<reduceRedness, rednessKeeps>("reduceRedness", 2, reduceRednessSpan);
     k.addColor<deshine>("deshine");

@@ -16,9 +16,12 @@ namespace kernels {
 
 float4 darkHairs(sample_t o);
 void darkHairsSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
-float4 clearSkinWeight(sample_t o, sample_t low, sample_t m);
+// A premultiplied blur's colour in gamma over its alpha, its alpha as it is; black where the alpha
+// is 0. The two kernels after it read their surrounding skin as such a field.
+float4 lowInGamma(sample_t low);
+float4 clearSkinWeight(sample_t o, sample_t gl, sample_t m);
 void clearSkinWeightSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
-float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount);
+float4 reduceRedness(sample_t o, sample_t gl, sample_t m, float amount);
 void reduceRednessSpan(const ColorSpanCall& call);  // its table entry's span form: the same bits
 float4 deshine(sample_t o, sample_t low, sample_t m, float amount);
 float4 skinTone(sample_t o, sample_t m, float brighten, float warmth);
