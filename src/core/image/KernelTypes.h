@@ -18,6 +18,8 @@ public:
     explicit sampler(const PixelView& pixels) : m_pixels(&pixels) {}
     // Bilinear, working-space coordinates; clear outside what was rendered of the input.
     float4 sample(float2 p) const { return m_pixels->sample(p); }
+    // The pixel at column x of row y; clear outside what was rendered of the input.
+    float4 at(int x, int y) const { return m_pixels->at(x, y); }
 
 private:
     const PixelView* m_pixels = nullptr;

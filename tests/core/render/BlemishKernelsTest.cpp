@@ -265,7 +265,8 @@ TEST(BlemishKernels, TheDetailFromHeldGammaValuesGivesBumpDetailsBits) {
 }
 
 // The tensor's and the strand detector's span forms read their taps as runs: whole and
-// fractional offsets, spans that start at the edge, cross a power of two or sit between two.
+// fractional offsets, spans that start at the edge, cross a power of two or sit between two, and
+// taps that reach further than the strand detector holds lumas for.
 TEST(BlemishKernels, TheTensorAndStrandSpanFormsGiveThePixelFormsBits) {
     const PixelBuffer input = mottled(Rect{-3, 5, 300, 90}, 9);
     const PixelView view = input.view();
@@ -288,6 +289,10 @@ TEST(BlemishKernels, TheTensorAndStrandSpanFormsGiveThePixelFormsBits) {
          KernelFunction<kernels::strandMap>::generalSpan(),
          &kernels::strandMapSpan,
          {4.2f, 0.01f, 0.05f}},
+        {"strandMap reaching past the span's held lumas",
+         KernelFunction<kernels::strandMap>::generalSpan(),
+         &kernels::strandMapSpan,
+         {37.5f, 0.004f, 0.011f}},
     };
     std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
     for (const Form& form : forms) {

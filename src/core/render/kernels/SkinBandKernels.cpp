@@ -1,11 +1,12 @@
 #include "render/kernels/SkinBandKernels.h"
 
 #include "image/Kernels.h"
-#include "image/SpanSampling.h"
+#include "image/TableIndex.h"
 #include "render/kernels/GammaSpanPlanes.h"
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -21,7 +22,17 @@ inline float bandSquare(float v) { return v * v; }
 inline bool noBandWork(sample_t ctrl) { return std::max(ctrl.r, 0.0f) + std::max(ctrl.g, 0.0f) < 0.001f; }
 bool bandsKeep(sample_t ctrl, const float*) { return noBandWork(ctrl); }
 
-inline float strandLuma(const sampler& s, float2 p) { return L709(s.sample(p).rgb()); }
+// The luma between the four pixels round p, blended as a bilinear read blends colours: the luma of
+// each pixel first, so one channel is blended instead of three (the span form works out each
+// pixel's luma once for all its taps).
+inline float pixelLuma(const sampler& s, int x, int y) { return L709(s.at(x, y).rgb()); }
+inline float strandLuma(const sampler& s, float2 p) {
+    const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+    const int x = pixelFloor(fx), y = pixelFloor(fy);
+    const float tx = fx - float(x), ty = fy - float(y);
+    return mix(mix(pixelLuma(s, x, y), pixelLuma(s, x + 1, y), tx),
+               mix(pixelLuma(s, x, y + 1), pixelLuma(s, x + 1, y + 1), tx), ty);
+}
 
 // How much the lumas around a pixel (c at it, then ±h across, ±h along, and the four diagonals
 // (+,+), (−,−), (+,−), (−,+)) curve like a line: strongly across, hardly along.
@@ -110,21 +121,108 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
     return maskValue(lineStrength(c, xp, xm, yp, ym, a, b, d, e, thr));
 }
 
-// The same nine reads for a whole span, each a run of one offset, then the pixel form's arithmetic.
+namespace {
+
+// The most columns a span's lumas take: its pixels and the taps' reach either side. Wider reaches
+// (a face filling a very large frame) go pixel by pixel.
+constexpr int kLumaColumns = kSpanPixels + 64;
+
+// Where one offset's taps fall along an axis: the first of the two pixels each blends, and the
+// weight of the second.
+struct TapPlaces {
+    int first[kSpanPixels];
+    float weight[kSpanPixels];
+    bool contiguous;  // first[i] = first[0] + i with one weight (only first[0] and weight[0] set)
+};
+
+void placeTaps(int x0, int count, float offset, TapPlaces& places) {
+    const auto centre = [&](int i) { return (float(x0 + i) + 0.5f) + offset; };
+    const auto place = [&](int i) {
+        const float f = centre(i) - 0.5f;
+        places.first[i] = pixelFloor(f);
+        places.weight[i] = f - float(places.first[i]);
+    };
+    // Within one binade a centre plus the offset rounds the same way for every pixel: the taps are
+    // one tap moved on by whole pixels, all with the same weight (as sampleSpan reads them).
+    const float a = centre(0), b = centre(count - 1);
+    const auto binade = [](float v) { return std::bit_cast<std::uint32_t>(v) & 0x7F800000u; };
+    places.contiguous = a >= 1 && b < 0x1p22f && binade(a) == binade(b);
+    if (places.contiguous) return place(0);
+    for (int i = 0; i < count; ++i) place(i);
+}
+
+}  // namespace
+
+// The pixel form's nine taps for a whole span: each pixel's luma is worked out once, for the rows
+// and columns the taps reach, and every tap blends those lumas.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void strandMapSpan(const GeneralSpanCall& call) {
     const float h = call.values[0];
     const float2 thr{call.values[1], call.values[2]};
     const int n = call.count;
-    // c, x+, x−, y+, y−, then the diagonals a (+,+), b (−,−), d (+,−), e (−,+); p − d is p + (−d).
-    const float2 offsets[9] = {{0, 0}, {h, 0}, {-h, -0.0f}, {0, h}, {-0.0f, -h}, {h, h}, {-h, -h}, {h, -h}, {-h, h}};
-    float rgb[3 * kSpanPixels], luma[9][kSpanPixels];
+    const PixelView& src = call.in[0];
+    if (n <= 0) return;
+    // Along either axis a tap sits at the pixel, h after it or h before it.
+    const float offsets[3] = {0, h, -h};
+    TapPlaces columns[3];
+    for (int a = 0; a < 3; ++a) placeTaps(call.x0, n, offsets[a], columns[a]);
+    int rowOf[3];
+    float rowWeight[3];
+    for (int a = 0; a < 3; ++a) {
+        const float f = ((float(call.y) + 0.5f) + offsets[a]) - 0.5f;
+        rowOf[a] = pixelFloor(f);
+        rowWeight[a] = f - float(rowOf[a]);
+    }
+    const auto lastOf = [&](const TapPlaces& c) { return c.contiguous ? c.first[0] + n - 1 : c.first[n - 1]; };
+    int left = columns[0].first[0], right = lastOf(columns[0]) + 1;
+    for (const TapPlaces& c : columns) {
+        left = std::min(left, c.first[0]);
+        right = std::max(right, lastOf(c) + 1);
+    }
+    const int width = right - left + 1;
+    if (!(width <= kLumaColumns)) {
+        for (int i = 0; i < n; ++i)
+            call.out[i] =
+                strandMap(sampler(src), h, thr, destination{{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}});
+        return;
+    }
+    // The lumas of the two rows each vertical offset blends, columns left … right.
+    float luma[3][2][kLumaColumns];
+    for (int a = 0; a < 3; ++a)
+        for (int k = 0; k < 2; ++k) {
+            const int y = rowOf[a] + k;
+            float* out = luma[a][k];
+            if (y >= src.y0() && y < src.y0() + src.height() && left >= src.x0() && right < src.x0() + src.width()) {
+                const float4* row = src.row(y) + left;
+                for (int c = 0; c < width; ++c) out[c] = L709(row[c].rgb());
+            } else {
+                for (int c = 0; c < width; ++c) out[c] = L709(src.at(left + c, y).rgb());
+            }
+        }
+    // c, x+, x−, y+, y−, then the diagonals a (+,+), b (−,−), d (+,−), e (−,+), as the pixel form
+    // takes them; each as (column offset, row offset) among 0, +h and −h.
+    static constexpr int kTaps[9][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {1, 1}, {2, 2}, {1, 2}, {2, 1}};
+    float tapLuma[9][kSpanPixels];
     for (int t = 0; t < 9; ++t) {
-        sampleSpan<3>(call.in[0], call.x0, call.y, n, offsets[t], rgb);
-        for (int i = 0; i < n; ++i) luma[t][i] = L709(float3{rgb[i], rgb[kSpanPixels + i], rgb[2 * kSpanPixels + i]});
+        const TapPlaces& c = columns[kTaps[t][0]];
+        const int a = kTaps[t][1];
+        const float ty = rowWeight[a];
+        const float *l0 = luma[a][0], *l1 = luma[a][1];
+        float* out = tapLuma[t];
+        if (c.contiguous) {
+            const float tx = c.weight[0];
+            const float *r0 = l0 + (c.first[0] - left), *r1 = l1 + (c.first[0] - left);
+            for (int i = 0; i < n; ++i) out[i] = mix(mix(r0[i], r0[i + 1], tx), mix(r1[i], r1[i + 1], tx), ty);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const int j = c.first[i] - left;
+                const float tx = c.weight[i];
+                out[i] = mix(mix(l0[j], l0[j + 1], tx), mix(l1[j], l1[j + 1], tx), ty);
+            }
+        }
     }
     for (int i = 0; i < n; ++i)
-        call.out[i] = maskValue(lineStrength(luma[0][i], luma[1][i], luma[2][i], luma[3][i], luma[4][i], luma[5][i],
-                                             luma[6][i], luma[7][i], luma[8][i], thr));
+        call.out[i] = maskValue(lineStrength(tapLuma[0][i], tapLuma[1][i], tapLuma[2][i], tapLuma[3][i], tapLuma[4][i],
+                                             tapLuma[5][i], tapLuma[6][i], tapLuma[7][i], tapLuma[8][i], thr));
 }
 
 namespace {
