@@ -317,8 +317,8 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
     // The headroom is measured beside the analysis picture's render, which the face search waits for.
-    auto headroom = overOwnPixels ? std::future<double>()
-                                  : std::async(beside, [&image] { return measureHeadroom(image); });
+    auto headroom =
+        overOwnPixels ? std::future<double>() : std::async(beside, [&image] { return measureHeadroom(image); });
     // Past the working copy and the headroom nothing reads the photo: a photo handed over goes
     // back to the spares, where the picture's buffers find its block instead of fresh pages. One
     // after the other anyway on one core, the headroom is measured first so that the picture's

@@ -190,6 +190,7 @@ Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, co
     const auto& sizes = raw->imgdata.sizes;
     const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
     params.half_size = neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge ? 1 : 0;
+    raw->takeWorkingImageFromSpares();
     if (raw->dcraw_process() != LIBRAW_SUCCESS) return failure("RAW development failed: " + file.filename().string());
     if (holding != Holding::Copy) raw->freePhotosites();  // no development follows
 
