@@ -202,14 +202,18 @@ int runProcess(const std::vector<std::string>& arguments) {
         proxy = phases.time("proxy", [&] { return proxyOf(developed->picture); });
         if (developed->unpacked) unpackedAsShot = ExportAnalysis::asShotOf(*developed->unpacked);
         developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases,
-                                                     start = developmentStart.awaited()]() mutable {
+                                                     oneCore, start = developmentStart.awaited()]() mutable {
             if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
             // The half-size development's copy is spent once the proxy is made: its block goes
             // back to the spares for the full development, not on until this task is collected.
             developed.picture = Image();
             start.wait();
-            return phases.time("full-size development",
-                               [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
+            return phases.time("full-size development", [&] {
+                // On one core the analysis's blocks are given back by now.
+                return developed.unpacked->developLast(
+                    outputSettings.longEdge,
+                    oneCore ? UnpackedRaw::WorkingPages::FromSpares : UnpackedRaw::WorkingPages::Fresh);
+            });
         });
     } else {
         // Otherwise the one development is made here.

@@ -261,9 +261,9 @@ TEST_F(RawFiles, DevelopmentsOfOneUnpackEqualDevelopmentsOfTheirOwn) {
         }
 }
 
-// A full-size development with blocks to spare takes their pages for LibRaw's working image, which
-// LibRaw clears before the photosites go in: the pixels are those of a development over fresh
-// memory, developed alone or as an unpack's last development, turned or not, mosaic or linear.
+// An unpack's last development asked to take the spare blocks' pages for LibRaw's working image,
+// which LibRaw clears before the photosites go in: the pixels are those of a development over fresh
+// memory, turned or not, mosaic or linear.
 TEST_F(RawFiles, AFullSizeDevelopmentOverSparePagesEqualsOneOverFreshMemory) {
     test::DngSpec spec = distinctValues();
     spec.width = 1024;  // a working image of 6 MB: spare blocks of a few MB go into it
@@ -288,14 +288,9 @@ TEST_F(RawFiles, AFullSizeDevelopmentOverSparePagesEqualsOneOverFreshMemory) {
             ASSERT_TRUE(fresh);
 
             spareBlocksOfOldValues();
-            const auto alone = developRaw(file);
-            ASSERT_TRUE(alone);
-            EXPECT_EQ(test::firstDifference(render(*alone, fresh->rect()), *fresh), "");
-
-            spareBlocksOfOldValues();
             auto unpacked = UnpackedRaw::unpack(file);
             ASSERT_TRUE(unpacked) << unpacked.error().message;
-            const auto last = unpacked->developLast(0);
+            const auto last = unpacked->developLast(0, UnpackedRaw::WorkingPages::FromSpares);
             ASSERT_TRUE(last);
             EXPECT_EQ(test::firstDifference(render(*last, fresh->rect()), *fresh), "");
         }
