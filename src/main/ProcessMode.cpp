@@ -179,10 +179,14 @@ int runProcess(const std::vector<std::string>& arguments) {
     // On three to seven cores the analysis picture, which every request but the tiled face search
     // waits for, rendered beside the development's loops at half the speed it has alone, while
     // cores idled later: there the development starts once the picture is made, beside the
-    // requests. On one core it runs before the analysis; on two both cores are busy throughout
-    // either way; on many the picture has cores to spare.
+    // requests. On two cores both are busy throughout either way; on many the picture has cores
+    // to spare. On one core it would only take turns with the analysis, the two holding their
+    // working memory at once: it starts after the analysis, whose blocks, given back by then,
+    // become its working image's pages instead of fresh ones.
     constexpr int kFewCores = 3;
-    if (cores < kFewCores || cores >= kManyCores || depth == AnalysisDepth::Picture) developmentStart.give();
+    const bool oneCore = cores < 2;
+    if ((cores < kFewCores && !oneCore) || cores >= kManyCores || depth == AnalysisDepth::Picture)
+        developmentStart.give();
     Result<Image> decoded = failure("");
     const auto waitForDecode = [&]() -> bool {
         if (developing.valid()) decoded = developing.get();
@@ -198,19 +202,19 @@ int runProcess(const std::vector<std::string>& arguments) {
         proxy = phases.time("proxy", [&] { return proxyOf(developed->picture); });
         if (developed->unpacked) unpackedAsShot = ExportAnalysis::asShotOf(*developed->unpacked);
         developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases,
-                                                     start = developmentStart.awaited()]() mutable {
+                                                     oneCore, start = developmentStart.awaited()]() mutable {
             if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
             // The half-size development's copy is spent once the proxy is made: its block goes
             // back to the spares for the full development, not on until this task is collected.
             developed.picture = Image();
             start.wait();
-            return phases.time("full-size development",
-                               [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
+            return phases.time("full-size development", [&] {
+                // On one core the analysis's blocks are given back by now.
+                return developed.unpacked->developLast(
+                    outputSettings.longEdge,
+                    oneCore ? UnpackedRaw::WorkingPages::FromSpares : UnpackedRaw::WorkingPages::Fresh);
+            });
         });
-        // On one core the development only takes turns with the analysis, and the two would hold
-        // their working memory at once: one after the other, the analysis's buffers take the
-        // blocks the development let go of instead of fresh pages.
-        if (cores < 2) developing.wait();
     } else {
         // Otherwise the one development is made here.
         decoded = phases.time("decode", [&] { return EditRenderer::open(input, outputSettings.longEdge); });
@@ -251,8 +255,9 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool proxyReadAfter = healing || options.has("--dump-masks") || options.has("--debug-skin") ||
                                 options.has("--dump-local") || options.has("--bench");
     const std::shared_ptr<PhotoAnalysis> analysis = phases.time("analysis", [&] {
-        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, detectors,
-                                      [&] { developmentStart.give(); });
+        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, detectors, [&] {
+            if (!oneCore) developmentStart.give();
+        });
     });
     developmentStart.give();
     for (const PhotoAnalyzer::StageSpan& span : PhotoAnalyzer::spans())

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <sched.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,22 @@ struct Outcome {
 };
 
 Outcome runVelmora(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& variables = {},
-                   const fs::path& workingDirectory = {}) {
+                   const fs::path& workingDirectory = {}, bool oneCore = false) {
     QProcess process;
+    if (oneCore) {
+        // The first of the cores this test may run on, the only one the program may.
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        EXPECT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+        int first = 0;
+        while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed)) ++first;
+        process.setChildProcessModifier([first] {
+            cpu_set_t only;
+            CPU_ZERO(&only);
+            CPU_SET(first, &only);
+            sched_setaffinity(0, sizeof only, &only);
+        });
+    }
     if (!workingDirectory.empty()) process.setWorkingDirectory(QString::fromStdString(workingDirectory.string()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : variables) environment.insert(name, value);
@@ -195,6 +210,35 @@ TEST(ProcessScenario, ListsTheStagesOfARawExportWithoutChangingIt) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     EXPECT_EQ(bytes(listed), bytes(quiet)) << "the list changes nothing the export writes";
+}
+
+// On one core a RAW's full development waits for the analysis, whose blocks become its working
+// image, and the analysis renders its look over the proxy's own pixels: the file written is the
+// one every core writes.
+TEST(ProcessScenario, ARawExportedOnOneCoreIsTheExportOfEveryCore) {
+    const fs::path folder = test::freshDirectory("process-one-core");
+    test::DngSpec spec;
+    spec.width = 2400;  // large enough that the analysis's blocks are kept for the development
+    spec.height = 1600;
+    spec.mosaic = true;
+    spec.asShotNeutral = {0.55, 1, 0.75};
+    spec.scene = [](int x, int y, int c) { return 0.03 + 0.5 * ((x * (c + 1) + 3 * y) % 400) / 400.0; };
+    const fs::path raw = folder / "mosaic.dng";
+    ASSERT_TRUE(test::writeDng(spec, raw));
+
+    const fs::path every = folder / "every.jpg", one = folder / "one.jpg";
+    const auto everyRun =
+        runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(every.string())});
+    ASSERT_EQ(everyRun.exitCode, 0) << everyRun.err;
+    const auto oneRun = runVelmora(
+        {"--process", QString::fromStdString(raw.string()), QString::fromStdString(one.string())}, {}, {}, true);
+    ASSERT_EQ(oneRun.exitCode, 0) << oneRun.err;
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(bytes(every).empty());
+    EXPECT_TRUE(bytes(one) == bytes(every)) << "one core wrote other bytes";
 }
 
 // The export program links neither libheif nor libtiff: it loads each when it first reads a file

@@ -15,6 +15,7 @@
 #include "analysis/SkinScales.h"
 #include "image/Node.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <utility>
 
 namespace velmora::PhotoAnalyzer {
 
@@ -59,6 +61,22 @@ std::future<std::vector<RectD>> startTiledSearch(const Image& working, const Det
         timeSpan("tiled face search", [&] { found = tiledFaceRects(working, *faces); });
         return found;
     });
+}
+
+// Whether `image` is pixels in memory that no other image shares: nothing else can read them
+// once they are changed.
+bool holdsItsPixelsAlone(const Image& image) {
+    return image.nodePointer().use_count() == 1 && dynamic_cast<const PixelSourceNode*>(image.node());
+}
+
+// `look`, a colour chain over `source`'s pixels (see holdsItsPixelsAlone), rendered over those
+// pixels: each is read before its own result is written, and nothing else reads them. The result
+// reads them in place for as long as `source` holds them.
+Image renderedOverItsSource(Image look, const Image& source) {
+    const Rect extent = source.extent();
+    const PixelView pixels = *source.node()->view(extent);
+    renderInto(look, PixelSpan{const_cast<float4*>(pixels.data), pixels.rect, pixels.stride});
+    return Image(std::make_shared<PixelViewNode>(pixels));
 }
 
 // Whether a request of the first pass found a person, or a candidate of one: a face, a small
@@ -277,29 +295,38 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
     const bool people = depth == AnalysisDepth::People;
     const Detectors detectors = people ? given : Detectors{.faces = given.faces};
 
+    const std::launch beside = besideEachOther();
+    // A RAW's proxy handed over whole, its pixels held by nothing else: on one core, where the
+    // headroom is measured first anyway, its look is rendered over its own pixels once the headroom
+    // is read from them, where a copy took a frame of fresh pages beside them.
+    const bool overOwnPixels = sceneLinear && beside == std::launch::deferred && holdsItsPixelsAlone(image);
     Image look = sceneLinear ? image.applyColor("rawLook") : image;
     const Rect extent = look.extent();
     if (extent.isEmpty() || extent.isInfinite()) {
         record->headroom = measureHeadroom(image);
         return record;
     }
+    if (overOwnPixels) record->headroom = measureHeadroom(image);
     // Kept as rendered: the picture, the tiles of the face search and the masks read it again and
     // again, and a RAW's development converts its camera values wherever it is read. Pixels that
     // can be read in place (a rendered proxy) are not copied again.
-    const bool inPlace = look.node() && look.node()->view(extent.integral());
-    Image working = inPlace ? look : Image::fromPixels(render(look, extent));
+    const bool inPlace = !overOwnPixels && look.node() && look.node()->view(extent.integral());
+    Image working = overOwnPixels ? renderedOverItsSource(std::exchange(look, Image()), image)
+                    : inPlace     ? look
+                                  : Image::fromPixels(render(look, extent));
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
     // The headroom is measured beside the analysis picture's render, which the face search waits for.
-    const std::launch beside = besideEachOther();
-    auto headroom = std::async(beside, [&image] { return measureHeadroom(image); });
+    auto headroom =
+        overOwnPixels ? std::future<double>() : std::async(beside, [&image] { return measureHeadroom(image); });
     // Past the working copy and the headroom nothing reads the photo: a photo handed over goes
     // back to the spares, where the picture's buffers find its block instead of fresh pages. One
     // after the other anyway on one core, the headroom is measured first so that the picture's
-    // render comes after the photo is let go of.
+    // render comes after the photo is let go of. Pixels the look was rendered over are held by
+    // the photo until the working copy goes.
     const auto letGoOfPhoto = [&] {
-        record->headroom = headroom.get();
-        if (!inPlace) look = image = Image();
+        if (headroom.valid()) record->headroom = headroom.get();
+        if (!inPlace && !overOwnPixels) look = image = Image();
     };
     if (beside == std::launch::deferred) letGoOfPhoto();
     const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));

@@ -3,6 +3,7 @@
 #include "image/Parallel.h"
 #include "render/BayerDemosaic.h"
 #include "render/MosaicRows.h"
+#include "util/SpareMemory.h"
 #include "util/TargetClones.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <tbb/combinable.h>
+#include <unistd.h>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -297,6 +299,31 @@ void DevelopingLibRaw::freePhotosites() {
     raw.float_image = nullptr;
     raw.float3_image = nullptr;
     raw.float4_image = nullptr;
+}
+
+void DevelopingLibRaw::takeWorkingImageFromSpares() {
+    const auto& s = imgdata.sizes;
+    const auto& p = imgdata.params;
+    // The image LibRaw would allocate: one pixel a photosite, uncropped, not Fuji's turned layout.
+    const bool cropped = ~p.cropbox[2] && ~p.cropbox[3];
+    if (imgdata.image || p.half_size || imgdata.idata.filters <= 1000 || cropped ||
+        libraw_internal_data.internal_output_params.fuji_width != 0 || s.width == 0 || s.height == 0)
+        return;
+    const std::size_t bytes = std::size_t(s.width) * std::size_t(s.height) * sizeof(*imgdata.image);
+    if (spares::bytes() < bytes / 2) return;
+    // LibRaw's allocator: its memory manager keeps the block, reallocates it to the same size
+    // (the same block) and frees it as its own.
+    auto* image = static_cast<std::byte*>(malloc(bytes));
+    if (!image) return;
+    // The whole pages inside it, from a huge page's boundary on, so that huge spare pages stay
+    // whole where they move.
+    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+    const auto at = reinterpret_cast<std::uintptr_t>(image);
+    const std::uintptr_t first = (at + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t end = (at + bytes) & ~(page - 1);
+    if (end > first) spares::moveSparesInto(reinterpret_cast<std::byte*>(first), end - first);
+    imgdata.image = reinterpret_cast<std::uint16_t(*)[4]>(image);
 }
 
 // LibRaw's loop for a black level already taken off (as it is once the photosites are read),

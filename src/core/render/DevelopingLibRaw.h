@@ -36,6 +36,12 @@ public:
     // memory, not fresh pages.
     void freePhotosites();
 
+    // Before a full-size development of a Bayer mosaic: LibRaw's working image made here, from
+    // its own allocator, with the pages of spare blocks moved into it where the spares hold at
+    // least half of it. LibRaw clears an image it already has instead of allocating one afresh,
+    // so those pages are written over, not faulted in and zeroed by the system.
+    void takeWorkingImageFromSpares();
+
     // `count` pixels of a row of the memory image from `column` on, `colors` values each: LibRaw's
     // own orientation mapping, read straight from its working image.
     void developedRow(int row, int column, int count, std::uint16_t* out) const;

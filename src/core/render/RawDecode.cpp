@@ -123,8 +123,11 @@ public:
     // `raw`, or leaves it when its layout must be copied), in LibRaw's own memory image, or
     // copied out so that `raw` keeps its photosites for another development.
     enum class Holding { InPlace, MemoryImage, Copy };
+    // With `fromSpares`, LibRaw's working image takes the pages of the spare blocks (see
+    // DevelopingLibRaw::takeWorkingImageFromSpares): for a working image read in place, which
+    // lives as long as the development.
     static Result<Development> make(std::unique_ptr<DevelopingLibRaw>& raw, const std::filesystem::path& file,
-                                    long long neededLongEdge, Holding holding);
+                                    long long neededLongEdge, Holding holding, bool fromSpares = false);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -176,7 +179,7 @@ private:
 };
 
 Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, const std::filesystem::path& file,
-                                      long long neededLongEdge, Holding holding) {
+                                      long long neededLongEdge, Holding holding, bool fromSpares) {
     auto& params = raw->imgdata.params;
     // Each development takes LibRaw's state afresh from the unpacked photosites, the flag included;
     // the sizes a development leaves are its own, the sensor's are kept with the photosites. So is
@@ -190,6 +193,7 @@ Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, co
     const auto& sizes = raw->imgdata.sizes;
     const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
     params.half_size = neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge ? 1 : 0;
+    if (fromSpares) raw->takeWorkingImageFromSpares();
     if (raw->dcraw_process() != LIBRAW_SUCCESS) return failure("RAW development failed: " + file.filename().string());
     if (holding != Holding::Copy) raw->freePhotosites();  // no development follows
 
@@ -359,9 +363,10 @@ Result<Image> UnpackedRaw::develop(long long neededLongEdge) {
     return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
 }
 
-Result<Image> UnpackedRaw::developLast(long long neededLongEdge) {
+Result<Image> UnpackedRaw::developLast(long long neededLongEdge, WorkingPages pages) {
     if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
-    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::InPlace);
+    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::InPlace,
+                                         pages == WorkingPages::FromSpares);
     m_raw.reset();  // taken by the development, or spent by its failure
     if (!development) return tl::unexpected(development.error());
     return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));

@@ -62,9 +62,13 @@ public:
 
     // A development copied out of LibRaw, which keeps the photosites for the next one.
     Result<Image> develop(long long neededLongEdge = 0);
+    // Where a last development's working image takes its pages: fresh from the system, or from the
+    // spare blocks where they hold half of it or more (see DevelopingLibRaw), for a caller whose
+    // spares would otherwise sit unused beside it.
+    enum class WorkingPages { Fresh, FromSpares };
     // The last development: the image keeps LibRaw's working image and reads it in place; the
     // photosites go with it. Fails once nothing is held.
-    Result<Image> developLast(long long neededLongEdge = 0);
+    Result<Image> developLast(long long neededLongEdge = 0, WorkingPages pages = WorkingPages::Fresh);
 
 private:
     UnpackedRaw(std::filesystem::path file, std::unique_ptr<DevelopingLibRaw> raw);

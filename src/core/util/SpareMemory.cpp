@@ -228,23 +228,31 @@ void movePages(std::byte* from, std::size_t bytes, std::byte* to) {
     movePages(from + half, bytes - half, to + half);
 }
 
-// Moves the pages of spare blocks smaller than `block` into it, back to back from its start, so
-// that only the rest of it is fresh. Each piece is the largest spare that fits what is left.
-void fillWithSpares(Block& block) {
+}  // namespace
+
+std::size_t moveSparesInto(std::byte* start, std::size_t bytes) {
     constexpr int kMostPieces = 8;  // each is a mapping of its own: keep their number small
     std::size_t filled = 0;
-    for (int piece = 0; piece < kMostPieces && filled < block.bytes; ++piece) {
-        Block spare = Shelf::shared().takeLargestBelow(block.bytes - filled + 1);
-        if (!spare.data) return;
+    for (int piece = 0; piece < kMostPieces && filled < bytes; ++piece) {
+        Block spare = Shelf::shared().takeLargestBelow(bytes - filled + 1);
+        if (!spare.data) break;
         const std::size_t mapped = spare.data.get_deleter().mapped;
-        if (mapped != spare.bytes || filled + mapped > block.bytes) {
+        if (mapped != spare.bytes || filled + mapped > bytes) {
             put(std::move(spare));
-            return;
+            break;
         }
-        movePages(spare.data.release(), mapped, block.data.get() + filled);
+        movePages(spare.data.release(), mapped, start + filled);
         filled += mapped;
-        block.zeroed = false;
     }
+    return filled;
+}
+
+namespace {
+
+// Moves the pages of spare blocks smaller than `block` into it, so that only the rest of it is
+// fresh.
+void fillWithSpares(Block& block) {
+    if (moveSparesInto(block.data.get(), block.bytes) > 0) block.zeroed = false;
 }
 
 }  // namespace

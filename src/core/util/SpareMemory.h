@@ -61,6 +61,11 @@ Block takeOrAllocate(std::size_t bytes);
 // Keeps the block, dropping the oldest past the bound; a small block is freed at once.
 void put(Block block);
 void put(Held held);
+// Moves the pages of spare blocks into the memory from `start` on (at a page, `bytes` long, mapped
+// privately and not shared), back to back from its start, each piece the largest spare that fits
+// what is left: what they held is its content there, and only the rest of its pages is faulted in
+// fresh. The bytes filled.
+std::size_t moveSparesInto(std::byte* start, std::size_t bytes);
 std::size_t bytes();
 // Frees every spare block now, for a known start in tests and benchmarks.
 void clear();

@@ -2,6 +2,7 @@
 
 #include "DngWriter.h"
 #include "TestEnvironment.h"
+#include "util/SpareMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -85,6 +87,73 @@ TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
                         ASSERT_FALSE(expected.empty());
                         EXPECT_EQ(memoryImage(*ours), expected);
                     }
+}
+
+// A full-size development of a mosaic takes the pages of spare blocks for LibRaw's working image
+// when the spares hold half of it or more, and LibRaw clears it before the photosites go in: the
+// values are those of LibRaw's own image, nothing of the blocks' old values shows. Too few spares,
+// or a half-size development, leave the image to LibRaw.
+TEST(DevelopingLibRaw, AWorkingImageOfSparePagesHoldsLibRawsValues) {
+    const auto folder = test::freshDirectory("developing-libraw-spares");
+    test::DngSpec spec;
+    spec.width = 1024;  // a working image of 6 MB
+    spec.height = 768;
+    spec.blackLevel = 256;
+    spec.whiteLevel = 16000;
+    spec.asShotNeutral = {0.55, 1, 0.75};
+    spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.0007 * x + 0.0011 * y + 0.05 * c); };
+    const auto file = folder / "spares.dng";
+    ASSERT_TRUE(test::writeDng(spec, file));
+    const auto opened = [&]<class Raw>(Raw& raw, bool halfSize) {
+        auto& params = raw.imgdata.params;
+        params.half_size = halfSize;
+        params.no_auto_bright = 1;
+        params.output_bps = 16;
+        params.use_camera_wb = 1;
+        params.output_color = 0;
+        params.no_interpolation = 1;
+        EXPECT_EQ(raw.open_file(file.c_str()), LIBRAW_SUCCESS);
+        EXPECT_EQ(raw.unpack(), LIBRAW_SUCCESS);
+    };
+    constexpr std::size_t kMB = std::size_t(1) << 20;
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> spareMegabytes;
+        bool halfSize;
+        bool taken;
+    };
+    for (const Case& c : {Case{"spares of half the image and more", {3, 2, 1}, false, true},
+                          Case{"too few spares", {2}, false, false}, Case{"half size", {3, 2, 1}, true, false}}) {
+        SCOPED_TRACE(c.name);
+        LibRaw reference;
+        opened(reference, c.halfSize);
+        EXPECT_EQ(reference.dcraw_process(), LIBRAW_SUCCESS);
+
+        spares::clear();
+        std::vector<spares::Block> blocks;
+        for (const std::size_t megabytes : c.spareMegabytes) {
+            blocks.push_back(spares::takeOrAllocate(megabytes * kMB));
+            std::memset(blocks.back().data.get(), 0xA5, blocks.back().bytes);
+        }
+        for (spares::Block& block : blocks) spares::put(std::move(block));
+        const std::size_t held = spares::bytes();
+
+        DevelopingLibRaw ours;
+        opened(ours, c.halfSize);
+        ours.takeWorkingImageFromSpares();
+        EXPECT_EQ(ours.imgdata.image != nullptr, c.taken);
+        if (c.taken) EXPECT_LT(spares::bytes(), held) << "no spare page went into the image";
+        else EXPECT_EQ(spares::bytes(), held);
+        EXPECT_EQ(ours.dcraw_process(), LIBRAW_SUCCESS);
+        const auto& sizes = reference.imgdata.sizes;
+        ASSERT_EQ(sizes.iwidth, ours.imgdata.sizes.iwidth);
+        ASSERT_EQ(sizes.iheight, ours.imgdata.sizes.iheight);
+        ASSERT_TRUE(reference.imgdata.image && ours.imgdata.image);
+        EXPECT_EQ(std::memcmp(reference.imgdata.image, ours.imgdata.image,
+                              std::size_t(sizes.iwidth) * sizes.iheight * sizeof(*reference.imgdata.image)),
+                  0);
+    }
+    spares::clear();
 }
 
 // One unpack developed twice, as an export's analysis and then the export develop it: the second

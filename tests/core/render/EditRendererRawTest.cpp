@@ -12,13 +12,16 @@
 #include "render/OutputEncoding.h"
 #include "render/RawDecode.h"
 #include "render/kernels/RawLook.h"
+#include "util/SpareMemory.h"
 #include "util/Srgb.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <tuple>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -256,6 +259,42 @@ TEST_F(RawFiles, DevelopmentsOfOneUnpackEqualDevelopmentsOfTheirOwn) {
             EXPECT_FALSE(unpacked->holdsPhotosites());
             EXPECT_FALSE(unpacked->developLast(0)) << "the photosites went with the last development";
         }
+}
+
+// An unpack's last development asked to take the spare blocks' pages for LibRaw's working image,
+// which LibRaw clears before the photosites go in: the pixels are those of a development over fresh
+// memory, turned or not, mosaic or linear.
+TEST_F(RawFiles, AFullSizeDevelopmentOverSparePagesEqualsOneOverFreshMemory) {
+    test::DngSpec spec = distinctValues();
+    spec.width = 1024;  // a working image of 6 MB: spare blocks of a few MB go into it
+    spec.height = 768;
+    const auto spareBlocksOfOldValues = [] {
+        spares::clear();
+        std::vector<spares::Block> blocks;
+        for (const std::size_t megabytes : {3, 2, 1}) {
+            blocks.push_back(spares::takeOrAllocate(megabytes << 20));
+            std::memset(blocks.back().data.get(), 0xA5, blocks.back().bytes);
+        }
+        for (spares::Block& block : blocks) spares::put(std::move(block));
+    };
+    for (const bool mosaic : {true, false})
+        for (const int orientation : {1, 6}) {
+            SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
+            spec.mosaic = mosaic;
+            spec.orientation = orientation;
+            const auto file = write(spec, "spares.dng");
+            spares::clear();
+            const auto fresh = decodeRawLinear(file);
+            ASSERT_TRUE(fresh);
+
+            spareBlocksOfOldValues();
+            auto unpacked = UnpackedRaw::unpack(file);
+            ASSERT_TRUE(unpacked) << unpacked.error().message;
+            const auto last = unpacked->developLast(0, UnpackedRaw::WorkingPages::FromSpares);
+            ASSERT_TRUE(last);
+            EXPECT_EQ(test::firstDifference(render(*last, fresh->rect()), *fresh), "");
+        }
+    spares::clear();
 }
 
 TEST_F(RawFiles, TruncatedRawFilesAreRefusedAsDamagedWithTheReason) {
