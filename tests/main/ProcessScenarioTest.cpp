@@ -27,6 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file's whole content; empty when it cannot be read.
+std::string bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct Outcome {
     int exitCode = -1;
     std::string out, err;
@@ -205,10 +211,6 @@ TEST(ProcessScenario, ListsTheStagesOfARawExportWithoutChangingIt) {
     for (const char* stage : {"phases (ms from main):", "unpack + half-size development", "full-size development",
                               "analysis", "export: render", "export: encode"})
         EXPECT_THAT(listedRun.out, testing::HasSubstr(stage));
-    const auto bytes = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     EXPECT_EQ(bytes(listed), bytes(quiet)) << "the list changes nothing the export writes";
 }
 
@@ -233,10 +235,6 @@ TEST(ProcessScenario, ARawExportedOnOneCoreIsTheExportOfEveryCore) {
     const auto oneRun = runVelmora(
         {"--process", QString::fromStdString(raw.string()), QString::fromStdString(one.string())}, {}, {}, true);
     ASSERT_EQ(oneRun.exitCode, 0) << oneRun.err;
-    const auto bytes = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     EXPECT_FALSE(bytes(every).empty());
     EXPECT_TRUE(bytes(one) == bytes(every)) << "one core wrote other bytes";
 }
@@ -284,10 +282,6 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     EXPECT_EQ(unreadable.out, "");
 
     const fs::path input = samplePhoto(folder);
-    const auto bytes = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     const std::string before = bytes(input);
     ASSERT_FALSE(before.empty());
     const auto ontoItself =

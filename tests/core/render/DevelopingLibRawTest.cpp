@@ -15,21 +15,26 @@
 namespace velmora {
 namespace {
 
-// Develops without demosaicing (so only the passes we replace differ from LibRaw's own), with or
-// without automatic brightening, which LibRaw does from the histogram of the result when
-// highlights are clipped: the histogram shows in the memory image.
+// Opens and unpacks `file` to develop without demosaicing (so only the passes we replace differ
+// from LibRaw's own), with or without automatic brightening, which LibRaw does from the histogram
+// of the result when highlights are clipped: the histogram shows in the memory image.
 template <class Raw>
-std::unique_ptr<Raw> developed(const std::filesystem::path& file, bool halfSize, bool brightens) {
-    auto raw = std::make_unique<Raw>();
-    auto& params = raw->imgdata.params;
-    params.half_size = halfSize;
+void openForComparison(Raw& raw, const std::filesystem::path& file, bool brightens = false) {
+    auto& params = raw.imgdata.params;
     params.no_auto_bright = !brightens;
     params.output_bps = 16;
     params.use_camera_wb = 1;
     params.output_color = 0;  // camera colours, as the app develops
     params.no_interpolation = 1;
-    EXPECT_EQ(raw->open_file(file.c_str()), LIBRAW_SUCCESS);
-    EXPECT_EQ(raw->unpack(), LIBRAW_SUCCESS);
+    EXPECT_EQ(raw.open_file(file.c_str()), LIBRAW_SUCCESS);
+    EXPECT_EQ(raw.unpack(), LIBRAW_SUCCESS);
+}
+
+template <class Raw>
+std::unique_ptr<Raw> developed(const std::filesystem::path& file, bool halfSize, bool brightens) {
+    auto raw = std::make_unique<Raw>();
+    raw->imgdata.params.half_size = halfSize;
+    openForComparison(*raw, file, brightens);
     EXPECT_EQ(raw->dcraw_process(), LIBRAW_SUCCESS);
     return raw;
 }
@@ -105,15 +110,8 @@ TEST(DevelopingLibRaw, AWorkingImageOfSparePagesHoldsLibRawsValues) {
     const auto file = folder / "spares.dng";
     ASSERT_TRUE(test::writeDng(spec, file));
     const auto opened = [&]<class Raw>(Raw& raw, bool halfSize) {
-        auto& params = raw.imgdata.params;
-        params.half_size = halfSize;
-        params.no_auto_bright = 1;
-        params.output_bps = 16;
-        params.use_camera_wb = 1;
-        params.output_color = 0;
-        params.no_interpolation = 1;
-        EXPECT_EQ(raw.open_file(file.c_str()), LIBRAW_SUCCESS);
-        EXPECT_EQ(raw.unpack(), LIBRAW_SUCCESS);
+        raw.imgdata.params.half_size = halfSize;
+        openForComparison(raw, file);
     };
     constexpr std::size_t kMB = std::size_t(1) << 20;
     struct Case {
@@ -178,13 +176,7 @@ TEST(DevelopingLibRaw, ASecondDevelopmentOfTheSamePhotositesHasLibRawsValues) {
 
                 const auto twice = [&]<class Raw>(Raw& raw) {
                     auto& params = raw.imgdata.params;
-                    params.no_auto_bright = 1;
-                    params.output_bps = 16;
-                    params.use_camera_wb = 1;
-                    params.output_color = 0;
-                    params.no_interpolation = 1;
-                    EXPECT_EQ(raw.open_file(file.c_str()), LIBRAW_SUCCESS);
-                    EXPECT_EQ(raw.unpack(), LIBRAW_SUCCESS);
+                    openForComparison(raw, file);
                     params.half_size = firstHalfSize;
                     EXPECT_EQ(raw.dcraw_process(), LIBRAW_SUCCESS);
                     raw.imgdata.sizes = raw.imgdata.rawdata.sizes;
