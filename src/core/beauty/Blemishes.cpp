@@ -2,7 +2,6 @@
 
 #include "beauty/BeautyOperations.h"
 #include "beauty/LitTiles.h"
-#include "image/AreaReduce.h"
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
 #include "image/GreySourceNode.h"
@@ -660,10 +659,8 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
 }  // namespace
 
 Image textureBlur(const Image& image, double sigma, const Rect& extent) {
-    constexpr double kRadius = 6;
-    const double s = sigma <= kRadius ? 1.0 : kRadius / sigma;
-    const Image reduced = scaledDown(image, s, s).clampedToExtent();
-    return scaledUp({reduced.applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}), s}, extent);
+    constexpr double kTextureRadius = 6;
+    return lowResBlur(image, sigma, extent, kTextureRadius);
 }
 
 Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,

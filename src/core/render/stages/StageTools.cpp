@@ -11,13 +11,12 @@ namespace velmora {
 std::function<void(const std::string&)> renderMemHook;
 std::atomic<bool> debugBlemishSpots{false};
 
-Image lowResBlur(const Image& image, double sigma, const Rect& extent) {
-    return scaledUp(reducedBlur(image, sigma), extent);
+Image lowResBlur(const Image& image, double sigma, const Rect& extent, double mostRadius) {
+    return scaledUp(reducedBlur(image, sigma, mostRadius), extent);
 }
 
-ReducedBlur reducedBlur(const Image& image, double sigma) {
-    // Never more than a 12-pixel radius on the reduced image: the cost stays bounded.
-    const double s = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
+ReducedBlur reducedBlur(const Image& image, double sigma, double mostRadius) {
+    const double s = sigma <= 0.001 ? 1 : std::min(1.0, mostRadius / sigma);
     return {scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}),
             s};
 }

@@ -25,14 +25,15 @@ extern std::function<void(const std::string&)> renderMemHook;
 // Set once at start-up, before any render.
 extern std::atomic<bool> debugBlemishSpots;
 
-// A wide Gaussian blur run on a reduced copy (radius at most 12 pixels there), cropped to extent.
-Image lowResBlur(const Image& image, double sigma, const Rect& extent);
+// A wide Gaussian blur run on a reduced copy (radius at most `mostRadius` pixels there, 12 unless
+// given: the cost stays bounded), cropped to extent.
+Image lowResBlur(const Image& image, double sigma, const Rect& extent, double mostRadius = 12);
 // The same blur before it is scaled back up: endless, at `scale` of the image's size.
 struct ReducedBlur {
     Image blurred;
     double scale = 1;
 };
-ReducedBlur reducedBlur(const Image& image, double sigma);
+ReducedBlur reducedBlur(const Image& image, double sigma, double mostRadius = 12);
 // The reduced blur scaled back up, cropped to extent: lowResBlur's result.
 Image scaledUp(const ReducedBlur& blur, const Rect& extent);
 
