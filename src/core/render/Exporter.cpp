@@ -49,9 +49,10 @@ void note(const std::string& label) {
 constexpr const char* kLogCategory = "export";
 constexpr int kMostAttempts = 4;
 // The heaps' free bytes a face retouch leaves in them (see prepare): about what the retouch's own
-// small blocks take again. The export before it left some 30 MB free there, every page of which,
-// given back, was faulted in again: thousands of faults and tens of milliseconds of system time.
-constexpr std::size_t kFreeHeapKept = std::size_t(48) << 20;
+// small blocks take again. A 24 MP portrait's export leaves more than 48 MB free there, every page
+// of which, given back, was faulted in again by the next one: some 6,000 faults and 40 ms of system
+// time an export. Far more lies free only after larger work, such as an editing session's.
+constexpr std::size_t kFreeHeapKept = std::size_t(256) << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -313,7 +314,7 @@ ExportResult<Prepared> prepare(const Request& request) {
     // pages, which none of them come from, would sit beside them. An export that shares no turn
     // has no other photo's memory to wait for: they are given back on one core while it decodes.
     // One that does gives them back once it has its turn, the photo before it done with its pixels.
-    // A few tens of megabytes free are kept: the retouch's small blocks take those again.
+    // Up to a quarter of a gigabyte free is kept: the retouch's small blocks take those again.
     if (!request.pixelTurn && retouchesFaces(*prepared.analysis, prepared.edits)) {
         prepared.freeing.emplace([] { return giveBackFreeMemoryAbove(kFreeHeapKept); });
         prepared.freed = true;
