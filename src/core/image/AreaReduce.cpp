@@ -104,7 +104,11 @@ public:
         const std::size_t width = std::size_t(bounds.width);
         // Strips of at most this many input rows, unless one output row covers more.
         const int stripRows = int(std::max<std::size_t>(1, kStripBytes / (width * sizeof(float4) + 1)));
-        parallelBands(y0, int(out.maxY()), int(out.width), [&](int first, int end) {
+        // Bands sized by the input pixels their strips make, not by their output: a strong
+        // reduction's few output rows would otherwise be too few bands to keep every core busy.
+        const double inputRowsPerRow = double(bounds.height) / std::max(out.height, 1.0);
+        const int work = int(std::clamp(double(width) * inputRowsPerRow, 1.0, 1e9));
+        parallelBands(y0, int(out.maxY()), work, [&](int first, int end) {
             const StripFill fill = fills();
             std::vector<float4> strip;
             for (int y = first; y < end;) {
