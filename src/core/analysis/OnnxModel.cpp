@@ -4,6 +4,11 @@
 
 #include <opencv2/dnn.hpp>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -37,6 +42,46 @@ Tensor pictureTensor(const std::uint8_t* pixels, int width, int height, int chan
     return t;
 }
 
+namespace {
+
+// A file's bytes mapped read-only for as long as it lives; empty when the file cannot be mapped
+// (or is empty).
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+            void* bytes = ::mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (bytes != MAP_FAILED) m_bytes = static_cast<const char*>(bytes), m_size = std::size_t(status.st_size);
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (m_bytes) ::munmap(const_cast<char*>(m_bytes), m_size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const char* bytes() const { return m_bytes; }
+    std::size_t size() const { return m_size; }
+
+private:
+    const char* m_bytes = nullptr;
+    std::size_t m_size = 0;
+};
+
+// The net parsed from the file's bytes in place: read by its path, OpenCV streams it 8 KB a read
+// and copies every byte twice on the way (a pose model is 3,000 reads).
+cv::dnn::Net readNet(const std::filesystem::path& file) {
+    const MappedFile mapped(file);
+    if (!mapped.bytes()) return cv::dnn::readNetFromONNX(file.string());
+    return cv::dnn::readNetFromONNX(mapped.bytes(), mapped.size());
+}
+
+}  // namespace
+
 struct OnnxModel::Net {
     cv::dnn::Net net;
     std::vector<std::string> outputs;
@@ -51,7 +96,7 @@ std::optional<OnnxModel> OnnxModel::loadFile(const std::filesystem::path& file) 
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     try {
         auto net = std::make_shared<Net>();
-        net->net = cv::dnn::readNetFromONNX(file.string());
+        net->net = readNet(file);
         if (net->net.empty()) return std::nullopt;
         net->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
         net->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
