@@ -5,12 +5,14 @@
 #include "image/Filters.h"
 #include "image/GaussianPasses.h"
 #include "image/GeometryNodes.h"
+#include "image/GreySourceNode.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 
 #include "util/SpareMemory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -58,10 +60,67 @@ public:
     // Each output pixel sums the same weights in the same order wherever the tile or band starts;
     // past a clamped input's edge every column equals the edge column, so it is copied from it.
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
-        const int r = m_radius, x0 = int(out.x), width = int(out.width);
+        const int r = m_radius;
         const float* w = m_weights.data();
         const gaussian::Passes& pass = gaussian::passes();
+        forEachBand(out, in[0], [&](const std::vector<const float4*>& taps, const Band& b) {
+            if (greyBand(taps, b, taps[0][b.lo].a, {&dst, nullptr})) return;
+            const int y0 = b.y0;
+            PixelBuffer columns(Rect{double(b.bx0), double(y0), double(b.bx1 - b.bx0), double(b.y1 - y0)});
+            const PixelSpan t = columns.span();
+            // A strip of columns at a time: the 2r + rows input rows it reads stay in cache
+            // while the strip slides down them.
+            for (int s = b.lo; s < b.hi; s += kColumns) {
+                const int e = std::min(s + kColumns, b.hi);
+                int y = y0;
+                for (; y + 4 <= b.y1; y += 4) {
+                    float4* const rows[4] = {t.row(y), t.row(y + 1), t.row(y + 2), t.row(y + 3)};
+                    pass.across4(taps.data() + (y - y0) + r, s, e, w, r, rows);
+                }
+                for (; y < b.y1; ++y) pass.across(taps.data() + (y - y0) + r, s, e, w, r, t.row(y));
+            }
+            for (int y = y0; y < b.y1; ++y) {
+                float4* c = t.row(y);
+                if (b.cx0 < b.lo) std::fill(c + b.cx0, c + b.lo, c[b.lo]);
+                if (b.hi < b.cx1) std::fill(c + b.hi, c + b.cx1, c[b.hi - 1]);
+                pass.along(c, b.x0, b.x1, w, r, dst.row(y));
+            }
+        });
+    }
+
+    bool mayRenderGrey() const override { return true; }
+
+    // A mask's blur read by a colour chain: held as the grey values the bands blur, not spread into
+    // a frame of the working format that the chain reads one channel of. Every band must be grey
+    // with the same alpha, that of the first pixel read.
+    std::shared_ptr<const RowSourceNode> renderGrey(const Rect& out, const NodeInputs& in) const override {
         const PixelView& src = in[0];
+        if (out.isEmpty() || src.width() <= 0 || src.height() <= 0) return nullptr;
+        const float4 first = src.row(src.y0())[src.x0()];
+        float red;
+        if (!gaussian::greyReds(&first, 1, first.a, &red)) return nullptr;
+        auto grey = std::make_shared<GreySourceNode>(out, blurredConstant(first.a));
+        std::atomic<bool> allGrey{true};
+        forEachBand(out, src, [&](const std::vector<const float4*>& taps, const Band& b) {
+            if (allGrey.load(std::memory_order_relaxed) && !greyBand(taps, b, first.a, {nullptr, grey.get()}))
+                allGrey.store(false, std::memory_order_relaxed);
+        });
+        return allGrey.load() ? grey : nullptr;
+    }
+
+private:
+    // A band's rows and columns: output rows y0 … y1 - 1; input columns lo … hi - 1, which the
+    // vertical pass computes; the columns cx0 … cx1 - 1 the horizontal pass reads, of the band
+    // buffer's bx0 … bx1 - 1; output columns x0 … x1 - 1.
+    struct Band {
+        int y0, y1, lo, hi, cx0, cx1, bx0, bx1, x0, x1;
+    };
+
+    // `work(taps, band)` for each band of output rows over `out`, in parallel; taps[i] is input row
+    // band.y0 - r + i, clamped where the input is.
+    template <class Work>
+    void forEachBand(const Rect& out, const PixelView& src, const Work& work) const {
+        const int r = m_radius, x0 = int(out.x), width = int(out.width);
         // Columns the horizontal pass reads, and those of them the vertical pass computes.
         const int cx0 = x0 - r, cx1 = x0 + width + r;
         const int sx0 = src.x0(), sx1 = src.x0() + src.width() - 1, sy0 = src.y0(), sy1 = src.y0() + src.height() - 1;
@@ -73,52 +132,40 @@ public:
                                             std::clamp(perCore, kFewestBandRows, kBandRows));
         tbb::parallel_for(bands, [&](const tbb::blocked_range<int>& band) {
             const int y0 = band.begin(), rows = band.end() - band.begin();
-            // Input rows y0 - r … band end + r, clamped where the input is.
             std::vector<const float4*> taps(std::size_t(rows + 2 * r));
             for (int i = 0; i < int(taps.size()); ++i) {
                 const int y = y0 - r + i;
                 taps[std::size_t(i)] = src.row(m_clampedTo ? std::clamp(y, sy0, sy1) : y);
             }
-            if (greyBand(taps, {y0, band.end(), lo, hi, cx0, cx1, bx0, bx1, x0, x0 + width}, dst)) return;
-            PixelBuffer columns(Rect{double(bx0), double(y0), double(bx1 - bx0), double(rows)});
-            const PixelSpan t = columns.span();
-            // A strip of columns at a time: the 2r + rows input rows it reads stay in cache
-            // while the strip slides down them.
-            for (int s = lo; s < hi; s += kColumns) {
-                const int e = std::min(s + kColumns, hi);
-                int y = y0;
-                for (; y + 4 <= band.end(); y += 4) {
-                    float4* const out[4] = {t.row(y), t.row(y + 1), t.row(y + 2), t.row(y + 3)};
-                    pass.across4(taps.data() + (y - y0) + r, s, e, w, r, out);
-                }
-                for (; y < band.end(); ++y) pass.across(taps.data() + (y - y0) + r, s, e, w, r, t.row(y));
-            }
-            for (int y = y0; y < band.end(); ++y) {
-                float4* c = t.row(y);
-                if (cx0 < lo) std::fill(c + cx0, c + lo, c[lo]);
-                if (hi < cx1) std::fill(c + hi, c + cx1, c[hi - 1]);
-                pass.along(c, x0, x0 + width, w, r, dst.row(y));
-            }
+            work(taps, Band{y0, band.end(), lo, hi, cx0, cx1, bx0, bx1, x0, x0 + width});
         });
     }
 
-private:
-    // A band's rows and columns: output rows y0 … y1 - 1; input columns lo … hi - 1, which the
-    // vertical pass computes; the columns cx0 … cx1 - 1 the horizontal pass reads, of the band
-    // buffer's bx0 … bx1 - 1; output columns x0 … x1 - 1.
-    struct Band {
-        int y0, y1, lo, hi, cx0, cx1, bx0, bx1, x0, x1;
+    // Alpha, the same everywhere the passes read, is the blur of a constant: each pass's sum of it.
+    float blurredConstant(float v) const {
+        const float* w = m_weights.data();
+        const auto passSum = [&](float x) {
+            float acc = w[0] * x;
+            for (int k = 1; k <= m_radius; ++k) acc += w[k] * (x + x);
+            return acc;
+        };
+        return passSum(passSum(v));
+    }
+
+    // Where a grey band goes: pixels of the working format, or grey values over the output.
+    struct GreyOutput {
+        PixelSpan* pixels;
+        GreySourceNode* grey;
     };
 
-    // A band whose input pixels are all grey (red, green and blue the very same value) with one
-    // and the same alpha, the usual mask, is blurred on its red channel alone: a quarter of the
-    // operations and of the band's memory. Red, green and blue are then each the red blur, and
-    // alpha that of a constant, the same sums the four-channel passes make: the same bits.
+    // A band whose input pixels are all grey (red, green and blue the very same value) with alpha
+    // `alpha`, the usual mask, is blurred on its red channel alone: a quarter of the operations and
+    // of the band's memory. Red, green and blue are then each the red blur, and alpha that of a
+    // constant, the same sums the four-channel passes make: the same bits.
     // Returns false, having written nothing, for any other band.
-    bool greyBand(const std::vector<const float4*>& taps, const Band& b, PixelSpan dst) const {
+    bool greyBand(const std::vector<const float4*>& taps, const Band& b, float alpha, GreyOutput to) const {
         const int r = m_radius, n = b.hi - b.lo, rows = b.y1 - b.y0;
         if (n <= 0) return false;
-        const float alpha = taps[0][b.lo].a;
         // A picture's band fails at its first pixel, before any scratch memory is taken.
         float firstRed;
         if (!gaussian::greyReds(taps[0] + b.lo, 1, alpha, &firstRed)) return false;
@@ -141,20 +188,18 @@ private:
             const int e = std::min(s + kGreyColumns, b.hi);
             for (int y = b.y0; y < b.y1; ++y) pass.across(greyTaps.data() + (y - b.y0) + r, s, e, w, r, bandRow(y));
         }
-        // Alpha, the same everywhere the passes read, is the blur of a constant: each pass's sum of it.
-        const auto constantSum = [&](float v) {
-            float acc = w[0] * v;
-            for (int k = 1; k <= r; ++k) acc += w[k] * (v + v);
-            return acc;
-        };
-        const float blurredAlpha = constantSum(constantSum(alpha));
+        const float blurredAlpha = blurredConstant(alpha);
         float* const blurred = band + bandFloats - b.x0;
         for (int y = b.y0; y < b.y1; ++y) {
             float* c = bandRow(y);
             if (b.cx0 < b.lo) std::fill(c + b.cx0, c + b.lo, c[b.lo]);
             if (b.hi < b.cx1) std::fill(c + b.hi, c + b.cx1, c[b.hi - 1]);
+            if (to.grey) {
+                pass.along(c, b.x0, b.x1, w, r, to.grey->rowToFill(y) - int(to.grey->extent().x));
+                continue;
+            }
             pass.along(c, b.x0, b.x1, w, r, blurred);
-            gaussian::greyPixels(blurred + b.x0, b.x1 - b.x0, blurredAlpha, dst.row(y) + b.x0);
+            gaussian::greyPixels(blurred + b.x0, b.x1 - b.x0, blurredAlpha, to.pixels->row(y) + b.x0);
         }
         return true;
     }

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-GreySourceNode::GreySourceNode(const Rect& rect) : m_rect(rect) {
+GreySourceNode::GreySourceNode(const Rect& rect, float alpha) : m_rect(rect), m_alpha(alpha) {
     if (rect.isEmpty()) {
         m_rect = {};
         return;
@@ -21,7 +21,7 @@ GreySourceNode::GreySourceNode(const Rect& rect) : m_rect(rect) {
 }
 
 bool GreySourceNode::store(const PixelView& from) {
-    constexpr std::uint32_t kOne = std::bit_cast<std::uint32_t>(1.0f);
+    const std::uint32_t alpha = std::bit_cast<std::uint32_t>(m_alpha);
     std::atomic<bool> grey{true};
     const int x0 = from.x0(), width = from.width();
     parallelRows(from.y0(), from.y0() + from.height(), width, [&](int y) {
@@ -31,7 +31,7 @@ bool GreySourceNode::store(const PixelView& from) {
         for (int x = 0; x < width; ++x) {
             const auto r = std::bit_cast<std::uint32_t>(in[x].r);
             if (r != std::bit_cast<std::uint32_t>(in[x].g) || r != std::bit_cast<std::uint32_t>(in[x].b) ||
-                std::bit_cast<std::uint32_t>(in[x].a) != kOne)
+                std::bit_cast<std::uint32_t>(in[x].a) != alpha)
                 return grey.store(false, std::memory_order_relaxed);
             out[x] = in[x].r;
         }
@@ -41,14 +41,14 @@ bool GreySourceNode::store(const PixelView& from) {
 
 void GreySourceNode::readRow(int x, int y, int count, float4* out) const {
     const float* in = row(y) + (x - int(m_rect.x));
-    for (int i = 0; i < count; ++i) out[i] = {in[i], in[i], in[i], 1.0f};
+    for (int i = 0; i < count; ++i) out[i] = {in[i], in[i], in[i], m_alpha};
 }
 
 void GreySourceNode::readPlanes(int x, int y, int count, float* planes) const {
     requireSpanPixels(count);
     const float* in = row(y) + (x - int(m_rect.x));
     for (int c = 0; c < 3; ++c) std::copy_n(in, count, planes + c * kSpanPixels);
-    std::fill_n(planes + 3 * kSpanPixels, count, 1.0f);
+    std::fill_n(planes + 3 * kSpanPixels, count, m_alpha);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "image/Rect.h"
 #include "util/ObjectSerial.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace velmora {
+
+class RowSourceNode;
 
 // What a node says about itself, so tests can pin the stages and parameters of a graph.
 using ParamValue = std::variant<double, std::vector<double>, std::string>;
@@ -52,6 +55,16 @@ public:
     virtual std::optional<float4> uniformColour(const Rect& rect) const {
         (void)rect;
         return std::nullopt;
+    }
+
+    // Whether renderGrey may give grey values from some inputs: only then are they tried.
+    virtual bool mayRenderGrey() const { return false; }
+    // The node's pixels over `out`, as render() gives them, held as grey values (red, green and
+    // blue the very same, one alpha for all: a quarter of the bytes) when these inputs make them
+    // so (a blur of a mask); null, with nothing kept, when they do not.
+    virtual std::shared_ptr<const RowSourceNode> renderGrey(const Rect& out, const NodeInputs& in) const {
+        (void)out, (void)in;
+        return nullptr;
     }
 
     const std::vector<Image>& inputs() const { return m_inputs; }

@@ -511,7 +511,30 @@ private:
         Leases keep;
         std::vector<std::unique_ptr<ScaledRows>> resamplers;
         std::vector<std::unique_ptr<NestedChain>> nested;
+        std::vector<std::shared_ptr<const RowSourceNode>> greys;
     };
+
+    // A node that may make grey values (a blur of a mask) that one stage alone reads over all of
+    // the area (through crops that cover it): rendered from its inputs as grey values, which the
+    // stage reads span by span, or else into pixels from the same inputs. None when it is no such
+    // node.
+    std::optional<StageImage> greyOrPixels(const Image& image, const Rect& area, ChainParts& parts) {
+        const Node* node = underCoveringCrops(image, area);
+        if (!node || !node->mayRenderGrey() || shared(node) || servedWhole(*node) ||
+            !node->extent().integral().contains(area) || node->view(area))
+            return std::nullopt;
+        NodeInputs in;
+        in.reserve(node->inputs().size());
+        for (std::size_t i = 0; i < node->inputs().size(); ++i)
+            in.push_back(inputOver(node->inputs()[i], node->regionOfInterest(int(i), area).integral(), parts.keep));
+        ++nodeRenders();
+        if (auto grey = node->renderGrey(area, in))
+            return StageImage{{}, std::nullopt, nullptr, nullptr, parts.greys.emplace_back(std::move(grey)).get()};
+        const auto& lease =
+            parts.keep.emplace_back(std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(area)));
+        node->render(area, in, lease->span());
+        return StageImage{lease->view(), std::nullopt};
+    }
 
     // A colour chain that one stage alone reads over all of the area (through crops that cover
     // it): it runs inside that stage, span by span, instead of into a buffer as large as the area.
@@ -538,6 +561,7 @@ private:
                     stage.others.push_back({{}, std::nullopt, resampler(*affine, area, parts.keep, parts.resamplers)});
                 else if (const ColorKernelNode* inner = nestedInput(images[k], area))
                     stage.others.push_back({{}, std::nullopt, nullptr, nestedChain(*inner, area, parts)});
+                else if (auto made = greyOrPixels(images[k], area, parts)) stage.others.push_back(*made);
                 else stage.others.push_back({inputOver(images[k], area, parts.keep), std::nullopt});
             }
         }
@@ -573,8 +597,14 @@ private:
         auto nested = std::make_unique<NestedChain>();
         if (chain.front()->kernel().imageCount() > 0) {
             const Image& image = chain.front()->inputs()[0];
-            if (!readFirstInPlace(image, area, parts, nested->first))
-                nested->first.pixels = inputOver(image, area, parts.keep);
+            if (!readFirstInPlace(image, area, parts, nested->first)) {
+                if (auto made = greyOrPixels(image, area, parts)) {
+                    nested->first.pixels = made->pixels;
+                    nested->first.rows = made->rows;
+                } else {
+                    nested->first.pixels = inputOver(image, area, parts.keep);
+                }
+            }
         }
         nested->stages = stagesOf(chain, area, parts);
         return parts.nested.emplace_back(std::move(nested)).get();
