@@ -94,47 +94,7 @@ public:
                       [&](int first, int end) { reduceBand(src, columns, rows, x0, x1, int(out.y), first, end, dst); });
     }
 
-    // As render, each band's output rows taken a few at a time: the input rows they cover made
-    // into a strip that stays in the core's cache, then reduced as from the whole frame.
-    void renderByStrips(const Rect& out, const Rect& bounds, const std::function<StripFill()>& fills,
-                        PixelSpan dst) const {
-        const int x0 = int(out.x), x1 = int(out.maxX()), y0 = int(out.y);
-        const auto columns = footprints(x0, x1, m_sx, int(bounds.minX()), int(bounds.maxX()));
-        const auto rows = footprints(y0, int(out.maxY()), m_sy, int(bounds.minY()), int(bounds.maxY()));
-        const std::size_t width = std::size_t(bounds.width);
-        // Strips of at most this many input rows, unless one output row covers more.
-        const int stripRows = int(std::max<std::size_t>(1, kStripBytes / (width * sizeof(float4) + 1)));
-        // Bands sized by the input pixels their strips make, not by their output: a strong
-        // reduction's few output rows would otherwise be too few bands to keep every core busy.
-        const double inputRowsPerRow = double(bounds.height) / std::max(out.height, 1.0);
-        const int work = int(std::clamp(double(width) * inputRowsPerRow, 1.0, 1e9));
-        parallelBands(y0, int(out.maxY()), work, [&](int first, int end) {
-            const StripFill fill = fills();
-            std::vector<float4> strip;
-            for (int y = first; y < end;) {
-                // Output rows y … next − 1, whose input rows lie in [lo, hi).
-                int lo = 0, hi = 0, next = y;
-                for (; next < end; ++next) {
-                    const Footprint& f = rows[std::size_t(next - y0)];
-                    if (f.weights.empty()) continue;
-                    const int fLo = f.first, fHi = f.first + int(f.weights.size());
-                    if (hi > lo && std::max(hi, fHi) - lo > stripRows) break;
-                    if (hi <= lo) lo = fLo;
-                    hi = std::max(hi, fHi);
-                }
-                const Rect area{bounds.x, double(lo), bounds.width, double(std::max(hi - lo, 0))};
-                strip.resize(width * std::size_t(std::max(hi - lo, 0)));
-                const PixelSpan span{strip.data(), area, std::ptrdiff_t(width)};
-                if (!area.isEmpty()) fill(area, span);
-                reduceBand(span.view(), columns, rows, x0, x1, y0, y, next, dst);
-                y = next;
-            }
-        });
-    }
-
 private:
-    static constexpr std::size_t kStripBytes = std::size_t(512) << 10;
-
     double m_sx, m_sy;
 };
 
@@ -144,14 +104,6 @@ Image areaReduced(const Image& image, double sx, double sy) {
     if (!(sx > 0 && sx <= 1 && sy > 0 && sy <= 1)) fatal("An area reduction needs factors in (0, 1]");
     if (image.isEmpty()) return image;
     return Image(std::make_shared<AreaReduceNode>(image, sx, sy));
-}
-
-bool isAreaReduction(const Node& node) { return dynamic_cast<const AreaReduceNode*>(&node) != nullptr; }
-
-void renderAreaReductionByStrips(const Node& reduction, const Rect& out, const Rect& bounds,
-                                 const std::function<StripFill()>& fills, PixelSpan dst) {
-    if (!isAreaReduction(reduction)) fatal("Only an area reduction renders its input strip by strip");
-    static_cast<const AreaReduceNode&>(reduction).renderByStrips(out, bounds, fills, dst);
 }
 
 Image scaledDown(const Image& image, double sx, double sy) {

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "image/Image.h"
-#include "image/PixelBuffer.h"
-
-#include <functional>
 
 namespace velmora {
 
@@ -16,20 +13,5 @@ Image areaReduced(const Image& image, double sx, double sy);
 // A reduction by (sx, sy): area-averaged when either axis shrinks more than 2×, where bilinear
 // sampling would skip pixels and alias; bilinear otherwise.
 Image scaledDown(const Image& image, double sx, double sy);
-
-class Node;
-
-// Fills a strip of an area reduction's input: its rows over the input's columns.
-using StripFill = std::function<void(const Rect& strip, PixelSpan dst)>;
-
-// Whether `node` is an area reduction's.
-bool isAreaReduction(const Node& node);
-
-// Renders `out` of an area reduction's node into dst as its render would, its input over `bounds`
-// (its region of interest there) made a strip of rows at a time, each band of threads' strips by
-// a fill `fills` gives it, instead of read from a frame of the whole input. A reduction reads
-// each input pixel once, so the frame would only be written and read back.
-void renderAreaReductionByStrips(const Node& reduction, const Rect& out, const Rect& bounds,
-                                 const std::function<StripFill()>& fills, PixelSpan dst);
 
 }  // namespace velmora

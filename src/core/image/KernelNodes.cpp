@@ -65,6 +65,8 @@ constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
 
 }  // namespace
 
+namespace {
+
 // Runs a chain span by span into planes, with scratch of its own: one per band, so each thread
 // has its own. Chains a stage reads run inside it with their own scratch.
 class SpanChain {
@@ -196,8 +198,6 @@ private:
     std::vector<std::vector<std::size_t>> m_slots;
 };
 
-namespace {
-
 // Every stage of a chain, and of the chains it runs inside its stages, reads at most the images
 // a span call can carry.
 void checkImageCounts(const std::vector<ColorStage>& stages) {
@@ -243,22 +243,6 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
                 sink.take(x, y, n, chain.run(x, y, n), values);
             }
     });
-}
-
-ColorChainStrips::ColorChainStrips(const std::vector<ColorStage>& stages, const ColorChainInput& first) {
-    checkImageCounts(stages);
-    m_chain = std::make_unique<SpanChain>(stages, first);
-}
-
-ColorChainStrips::~ColorChainStrips() = default;
-
-void ColorChainStrips::render(const Rect& area, PixelSpan dst) {
-    const int x0 = int(area.x), width = int(area.width);
-    for (int y = int(area.y); y < int(area.maxY()); ++y)
-        for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            const int n = std::min(kSpanPixels, x0 + width - x);
-            fromPlanes(m_chain->run(x, y, n), dst.row(y) + x, n);
-        }
 }
 
 ColorKernelNode::ColorKernelNode(const Kernel& kernel, const Rect& extent, std::vector<Image> images,

@@ -4,8 +4,6 @@
 #include "image/Node.h"
 #include "image/SpanSink.h"
 
-#include <memory>
-
 namespace velmora {
 
 class ScaledRows;
@@ -56,25 +54,6 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
 // values when the sink takes them and that stage can skip their conversion back.
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
                        const SpanSink& sink);
-
-class SpanChain;
-
-// A chain of colour stages run on the calling thread, over any area inside the one its images
-// were made for: a reader that takes the chain's pixels a strip at a time makes each strip with
-// it, where the whole area would be rendered into a frame first and read back. The same bits as
-// renderColorStages. The stages and input must outlive it.
-class ColorChainStrips {
-public:
-    ColorChainStrips(const std::vector<ColorStage>& stages, const ColorChainInput& first);
-    ~ColorChainStrips();
-    ColorChainStrips(const ColorChainStrips&) = delete;
-    ColorChainStrips& operator=(const ColorChainStrips&) = delete;
-
-    void render(const Rect& area, PixelSpan dst);
-
-private:
-    std::unique_ptr<SpanChain> m_chain;
-};
 
 // A colour kernel applied over an extent. Chains of these are fused by the renderer.
 class ColorKernelNode final : public Node {

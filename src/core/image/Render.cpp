@@ -1,6 +1,5 @@
 #include "image/Render.h"
 
-#include "image/AreaReduce.h"
 #include "image/GeometryNodes.h"
 #include "image/GreySourceNode.h"
 #include "image/KernelNodes.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -702,66 +700,12 @@ private:
                 ++nodeRenders();
                 return;
             }
-        if (reduceChainByStrips(node, area, dst)) return;
         NodeInputs in;
         in.reserve(node.inputs().size());
         for (std::size_t i = 0; i < node.inputs().size(); ++i)
             in.push_back(inputOver(node.inputs()[i], node.regionOfInterest(int(i), area).integral(), keep));
         node.render(area, in, dst);
         ++nodeRenders();
-    }
-
-    // An area reduction of a colour chain that only it reads, or of such a chain (or of pixels in
-    // memory) inset in one colour: the input's pixels are made strip by strip as the reduction
-    // takes them, not into a frame of the whole input first, which at a face's size is written out
-    // to memory only to be read back once. The chain's images besides its stages are made once,
-    // as for a frame.
-    bool reduceChainByStrips(const Node& node, const Rect& area, PixelSpan dst) {
-        if (!isAreaReduction(node)) return false;
-        const Rect roi = node.regionOfInterest(0, area).integral();
-        if (roi.isEmpty() || roi.isInfinite()) return false;
-        ChainParts parts;
-        std::function<StripFill()> fills;
-        if (const ColorKernelNode* top = nestedInput(node.inputs()[0], roi)) {
-            const NestedChain* chain = nestedChain(*top, roi, parts);
-            fills = [chain]() -> StripFill {
-                auto strips = std::make_shared<ColorChainStrips>(chain->stages, chain->first);
-                return [strips](const Rect& strip, PixelSpan to) { strips->render(strip, to); };
-            };
-        } else if (const auto* inset = dynamic_cast<const InsetNode*>(underCoveringCrops(node.inputs()[0], roi))) {
-            if (shared(inset) || !inset->extent().integral().contains(roi)) return false;
-            const auto colour = uniformOver(inset->inputs()[0], inset->regionOfInterest(0, roi));
-            const Rect inner = roi.intersected(inset->rect());
-            if (!colour || inner.isEmpty()) return false;
-            const Image& image = inset->inputs()[1];
-            if (const ColorKernelNode* top = nestedInput(image, inner)) {
-                const NestedChain* chain = nestedChain(*top, inner, parts);
-                fills = [chain, colour, inner]() -> StripFill {
-                    auto strips = std::make_shared<ColorChainStrips>(chain->stages, chain->first);
-                    return [strips, colour, inner](const Rect& strip, PixelSpan to) {
-                        to.fill(*colour);
-                        if (const Rect in = strip.intersected(inner); !in.isEmpty()) strips->render(in, to);
-                    };
-                };
-            } else if (const auto pixels = image.node() ? image.node()->view(inner) : std::nullopt) {
-                fills = [pixels = *pixels, colour, inner]() -> StripFill {
-                    return [pixels, colour, inner](const Rect& strip, PixelSpan to) {
-                        to.fill(*colour);
-                        const Rect in = strip.intersected(inner);
-                        for (int y = int(in.y); y < int(in.maxY()); ++y)
-                            std::copy_n(pixels.row(y) + int(in.x), int(in.width), to.row(y) + int(in.x));
-                    };
-                };
-                ++nodeRenders();  // the copy stands for rendering the inner image
-            } else {
-                return false;
-            }
-        } else {
-            return false;
-        }
-        renderAreaReductionByStrips(node, area, roi, fills, dst);
-        ++nodeRenders();
-        return true;
     }
 
     RenderResources& m_resources;

@@ -1,13 +1,8 @@
 #include "image/AreaReduce.h"
 
 #include "PixelTesting.h"
-#include "image/GeometryNodes.h"
-#include "image/GreySourceNode.h"
-#include "image/Kernels.h"
 #include "image/Node.h"
 #include "image/Render.h"
-
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -73,51 +68,6 @@ TEST(AreaReduce, TilesMatchTheWholeImage) {
     const Image out = areaReduced(test::photo(frame), 0.3, 0.35);
     const Rect e = out.extent().integral();
     EXPECT_EQ(test::firstDifference(render(out, e), test::renderTiled(out, e, 64)), "");
-}
-
-// A grey mask held as such, as a checkpoint keeps one: red = green = blue rising along the rows.
-Image heldGreyMask(const Rect& rect) {
-    PixelBuffer pixels(rect);
-    for (int y = int(rect.minY()); y < int(rect.maxY()); ++y)
-        for (int x = int(rect.minX()); x < int(rect.maxX()); ++x) {
-            const float v = float((x * 7 + y * 3) % 101) / 100;
-            pixels(x, y) = {v, v, v, 1};
-        }
-    auto node = std::make_shared<GreySourceNode>(rect);
-    if (!node->store(pixels.view())) ADD_FAILURE() << "the mask is not grey";
-    return Image(node);
-}
-
-// A reduction made from its input's strips, where the input is a colour chain or an inset of one
-// (or of stored pixels) in one colour, gives the bits of the same reduction of the input rendered
-// first: wide inputs (several strips to a band of output rows), scales whose footprints share rows
-// and tall footprints, whole and in tiles.
-TEST(AreaReduce, ReducesChainsAndInsetsAsTheirRenderedPixels) {
-    const Rect frame{-3, 2, 2100, 90};
-    const Image photo = Image::fromPixels(render(test::photo(frame), frame));
-    const Image mask = heldGreyMask(frame);
-    const Kernel& premultiply = Kernels::shared().color("premultiplyByMask");
-    const Image chain = premultiply.apply(frame, {photo, mask});
-    const Image clear = Image::constant({0, 0, 0, 0}).cropped(frame);
-    const Rect lit{200, 20, 1300, 50};
-    const struct {
-        const char* what;
-        Image input;
-    } inputs[] = {
-        {"a chain", chain},
-        {"a chain inset in clear", Image(std::make_shared<InsetNode>(clear, chain, lit))},
-        {"stored pixels inset in clear", Image(std::make_shared<InsetNode>(clear, photo, lit))},
-    };
-    const struct { double sx, sy; } scales[] = {{0.5, 0.5}, {0.3, 0.35}, {0.12, 0.12}, {0.45, 0.02}};
-    for (const auto& in : inputs)
-        for (const auto& s : scales) {
-            SCOPED_TRACE(std::string(in.what) + " at " + std::to_string(s.sx) + " x " + std::to_string(s.sy));
-            const Image direct = areaReduced(in.input, s.sx, s.sy);
-            const Image fromPixels = areaReduced(Image::fromPixels(render(in.input, frame)), s.sx, s.sy);
-            const Rect e = direct.extent().integral();
-            EXPECT_EQ(test::firstDifference(render(direct, e), render(fromPixels, e)), "");
-            EXPECT_EQ(test::firstDifference(test::renderTiled(direct, e, 48), render(fromPixels, e)), "");
-        }
 }
 
 }  // namespace
