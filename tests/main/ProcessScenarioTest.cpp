@@ -68,6 +68,12 @@ Outcome runVelmora(const QStringList& arguments, const std::vector<std::pair<QSt
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
+// The arguments of `velmora --process input output`, then `options`.
+QStringList processArguments(const fs::path& input, const fs::path& output, const QStringList& options = {}) {
+    return QStringList{"--process", QString::fromStdString(input.string()), QString::fromStdString(output.string())} +
+           options;
+}
+
 // A small daylight-like photo: a warm-to-cool gradient with a dark band, and a light 6 × 6 speck
 // in the middle of the band for a heal spot to remove.
 fs::path samplePhoto(const fs::path& folder) {
@@ -100,9 +106,7 @@ double meanLuma(const RgbImage& picture) { return meanLuma(picture, 0, 0, pictur
 
 // Exports the sample at a long edge of 160 with `options` on top of the plain (neutral) settings.
 RgbImage plainExport(const fs::path& input, const fs::path& output, const QStringList& options = {}) {
-    const auto run = runVelmora(QStringList{"--process", QString::fromStdString(input.string()),
-                                            QString::fromStdString(output.string()), "--plain", "--long", "160"} +
-                                options);
+    const auto run = runVelmora(processArguments(input, output, {"--plain", "--long", "160"}) + options);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     auto picture = jpeg::decodeFile(output);
     EXPECT_TRUE(picture) << output;
@@ -113,9 +117,9 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
     const fs::path folder = test::freshDirectory("process-scenario");
     const fs::path input = samplePhoto(folder);
     const fs::path output = folder / "out" / "sample_edit.jpg";
-    const auto run = runVelmora({"--process", QString::fromStdString(input.string()),
-                                 QString::fromStdString(output.string()), "--exposure", "0.5", "--long", "160",
-                                 "--mask", "sky", "--heal", "0.5,0.5,0.02", "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2"});
+    const auto run = runVelmora(processArguments(input, output,
+                                                 {"--exposure", "0.5", "--long", "160", "--mask", "sky", "--heal",
+                                                  "0.5,0.5,0.02", "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, testing::HasSubstr("heal (0.500, 0.500) ← "));
     EXPECT_THAT(run.out, testing::ContainsRegex("Xuất ảnh [0-9.]+ s · Xong trong [0-9.]+ s → .*sample_edit.jpg"));
@@ -146,8 +150,7 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
     EXPECT_NEAR(meanLuma(healed, 0, 47, 40, 53), meanLuma(plain, 0, 47, 40, 53), 2) << "the band away from it is not";
 
     const fs::path png = folder / "out" / "sample.PNG";
-    const auto asPng =
-        runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(png.string())});
+    const auto asPng = runVelmora(processArguments(input, png));
     EXPECT_EQ(asPng.exitCode, 0) << asPng.err;
     std::ifstream file(png, std::ios::binary);
     char magic[4] = {};
@@ -172,11 +175,9 @@ TEST(ProcessScenario, ARawExportsAtTheSensorsSizeWhileItsAnalysisReadsAHalfSizeD
         ASSERT_TRUE(test::writeDng(spec, raw));
 
         const fs::path full = folder / (name + "-full.jpg"), small = folder / (name + "-small.jpg");
-        const auto fullRun = runVelmora(
-            {"--process", QString::fromStdString(raw.string()), QString::fromStdString(full.string()), "--plain"});
+        const auto fullRun = runVelmora(processArguments(raw, full, {"--plain"}));
         ASSERT_EQ(fullRun.exitCode, 0) << fullRun.err;
-        const auto smallRun = runVelmora({"--process", QString::fromStdString(raw.string()),
-                                          QString::fromStdString(small.string()), "--plain", "--long", "120"});
+        const auto smallRun = runVelmora(processArguments(raw, small, {"--plain", "--long", "120"}));
         ASSERT_EQ(smallRun.exitCode, 0) << smallRun.err;
         const auto fullPicture = jpeg::decodeFile(full), smallPicture = jpeg::decodeFile(small);
         ASSERT_TRUE(fullPicture && smallPicture);
@@ -201,12 +202,10 @@ TEST(ProcessScenario, ListsTheStagesOfARawExportWithoutChangingIt) {
     ASSERT_TRUE(test::writeDng(spec, raw));
 
     const fs::path quiet = folder / "quiet.jpg", listed = folder / "listed.jpg";
-    const auto quietRun =
-        runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(quiet.string())});
+    const auto quietRun = runVelmora(processArguments(raw, quiet));
     ASSERT_EQ(quietRun.exitCode, 0) << quietRun.err;
     EXPECT_THAT(quietRun.out, testing::Not(testing::HasSubstr("phases (ms from main)")));
-    const auto listedRun = runVelmora(
-        {"--process", QString::fromStdString(raw.string()), QString::fromStdString(listed.string()), "--phases"});
+    const auto listedRun = runVelmora(processArguments(raw, listed, {"--phases"}));
     ASSERT_EQ(listedRun.exitCode, 0) << listedRun.err;
     for (const char* stage : {"phases (ms from main):", "unpack + half-size development", "full-size development",
                               "analysis", "export: render", "export: encode"})
@@ -229,11 +228,9 @@ TEST(ProcessScenario, ARawExportedOnOneCoreIsTheExportOfEveryCore) {
     ASSERT_TRUE(test::writeDng(spec, raw));
 
     const fs::path every = folder / "every.jpg", one = folder / "one.jpg";
-    const auto everyRun =
-        runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(every.string())});
+    const auto everyRun = runVelmora(processArguments(raw, every));
     ASSERT_EQ(everyRun.exitCode, 0) << everyRun.err;
-    const auto oneRun = runVelmora(
-        {"--process", QString::fromStdString(raw.string()), QString::fromStdString(one.string())}, {}, {}, true);
+    const auto oneRun = runVelmora(processArguments(raw, one), {}, {}, true);
     ASSERT_EQ(oneRun.exitCode, 0) << oneRun.err;
     EXPECT_FALSE(bytes(every).empty());
     EXPECT_TRUE(bytes(one) == bytes(every)) << "one core wrote other bytes";
@@ -259,8 +256,7 @@ TEST(ProcessScenario, HeicAndTiffPhotosExportThroughLibrariesLoadedWhenFirstNeed
         const fs::path input = folder / name, output = folder / (std::string(name) + ".jpg");
         const auto written = writeExportBitmap(bitmap, format, 0.9, input);
         ASSERT_TRUE(written) << written.error().message;
-        const auto run = runVelmora(
-            {"--process", QString::fromStdString(input.string()), QString::fromStdString(output.string()), "--plain"});
+        const auto run = runVelmora(processArguments(input, output, {"--plain"}));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto exported = jpeg::decodeFile(output);
         ASSERT_TRUE(exported) << "the export is a JPEG";
@@ -275,8 +271,7 @@ TEST(ProcessScenario, HeicAndTiffPhotosExportThroughLibrariesLoadedWhenFirstNeed
 
 TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     const fs::path folder = test::freshDirectory("process-failures");
-    const auto unreadable = runVelmora({"--process", QString::fromStdString((folder / "missing.jpg").string()),
-                                        QString::fromStdString((folder / "out.jpg").string())});
+    const auto unreadable = runVelmora(processArguments(folder / "missing.jpg", folder / "out.jpg"));
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_THAT(unreadable.err, testing::StartsWith("Không đọc được ảnh: không mở được tệp"));
     EXPECT_EQ(unreadable.out, "");
@@ -284,8 +279,7 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     const fs::path input = samplePhoto(folder);
     const std::string before = bytes(input);
     ASSERT_FALSE(before.empty());
-    const auto ontoItself =
-        runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(input.string())});
+    const auto ontoItself = runVelmora(processArguments(input, input));
     EXPECT_EQ(ontoItself.exitCode, 1);
     EXPECT_THAT(ontoItself.err, testing::StartsWith("Lỗi: "));
     EXPECT_TRUE(jpeg::decodeFile(input)) << "the source is untouched";
@@ -420,9 +414,8 @@ TEST(ProcessScenario, DumpsTheMasksOfAPortrait) {
     const fs::path portrait = fs::path(VELMORA_TEST_DATA_DIR) / "grace_hopper.jpg";
     if (!fs::exists(portrait)) GTEST_SKIP() << portrait << " is missing: run scripts/install-deps";
     const fs::path folder = test::freshDirectory("process-dump");
-    const auto run = runVelmora({"--process", QString::fromStdString(portrait.string()),
-                                 QString::fromStdString((folder / "out.jpg").string()), "--dump-masks",
-                                 QString::fromStdString((folder / "masks").string())});
+    const auto run = runVelmora(processArguments(
+        portrait, folder / "out.jpg", {"--dump-masks", QString::fromStdString((folder / "masks").string())}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(folder / "out.jpg")) << "the export still runs";
     const fs::path masks = folder / "masks";
@@ -439,9 +432,9 @@ TEST(ProcessScenario, WritesLocalMasksAndRenderTimings) {
     const fs::path folder = test::freshDirectory("process-diagnostics");
     const fs::path photo = samplePhoto(folder);
     const auto run =
-        runVelmora({"--process", QString::fromStdString(photo.string()),
-                    QString::fromStdString((folder / "out.jpg").string()), "--mask", "luminance@0.3:1", "--dump-local",
-                    QString::fromStdString((folder / "local").string()), "--bench", "--no-strips"});
+        runVelmora(processArguments(photo, folder / "out.jpg",
+                                    {"--mask", "luminance@0.3:1", "--dump-local",
+                                     QString::fromStdString((folder / "local").string()), "--bench", "--no-strips"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(folder / "local-0.png"));
     EXPECT_FALSE(fs::exists(folder / "local-1.png")) << "one adjustment, one picture";
@@ -459,9 +452,8 @@ TEST(ProcessScenario, WritesLocalMasksAndRenderTimings) {
     EXPECT_TRUE(fs::exists(folder / "out.jpg")) << "the export still runs";
 
     // No local adjustments: nothing to write, and no "nil" lines either.
-    const auto plain = runVelmora({"--process", QString::fromStdString(photo.string()),
-                                   QString::fromStdString((folder / "plain.jpg").string()), "--plain", "--dump-local",
-                                   QString::fromStdString((folder / "none").string())});
+    const auto plain = runVelmora(processArguments(
+        photo, folder / "plain.jpg", {"--plain", "--dump-local", QString::fromStdString((folder / "none").string())}));
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_FALSE(fs::exists(folder / "none-0.png"));
     EXPECT_THAT(plain.out, testing::Not(testing::HasSubstr("nil")));
@@ -471,9 +463,8 @@ TEST(ProcessScenario, WritesTheSkinMasksOfAPortrait) {
     const fs::path portrait = fs::path(VELMORA_TEST_DATA_DIR) / "grace_hopper.jpg";
     if (!fs::exists(portrait)) GTEST_SKIP() << portrait << " is missing: run scripts/install-deps";
     const fs::path folder = test::freshDirectory("process-skin");
-    const auto run = runVelmora({"--process", QString::fromStdString(portrait.string()),
-                                 QString::fromStdString((folder / "out.jpg").string()), "--debug-skin",
-                                 QString::fromStdString((folder / "skin").string())});
+    const auto run = runVelmora(processArguments(portrait, folder / "out.jpg",
+                                                 {"--debug-skin", QString::fromStdString((folder / "skin").string())}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     if (!fs::exists(folder / "skin" / "grace_hopper_skin.png")) GTEST_SKIP() << "no skin found: models not installed";
     EXPECT_TRUE(fs::exists(folder / "skin" / "grace_hopper_overlay.png"));

@@ -48,6 +48,19 @@ protected:
         EXPECT_TRUE(test::writeDng(spec, file)) << name;
         return file;
     }
+
+    // `body(file)` for each layout a development is compared in: mosaic and linear, upright and
+    // turned, each written from `spec` as `name`.
+    template <class Body>
+    void forEachLayout(test::DngSpec spec, const std::string& name, const Body& body) {
+        for (const bool mosaic : {true, false})
+            for (const int orientation : {1, 6}) {
+                SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
+                spec.mosaic = mosaic;
+                spec.orientation = orientation;
+                body(write(spec, name));
+            }
+    }
 };
 
 TEST_F(RawFiles, DevelopedPixelsAreSceneLinearOnTheCameraScale) {
@@ -213,52 +226,42 @@ TEST_F(RawFiles, TheDevelopedImageGivesTheDevelopedPixelsWhereverItIsRead) {
     const auto chain = [](const Image& in) {
         return in.applyColor("brightPass", {0.1f}).applyColor("chromaDenoise", {in, 0.4f});
     };
-    for (const bool mosaic : {true, false})
-        for (const int orientation : {1, 6}) {
-            SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
-            spec.mosaic = mosaic;
-            spec.orientation = orientation;
-            const auto file = write(spec, "developed.dng");
-            const auto developed = developRaw(file);
-            const auto frame = decodeRawLinear(file);
-            ASSERT_TRUE(developed && frame);
-            const Rect e = frame->rect();
-            ASSERT_EQ(developed->extent(), e);
-            EXPECT_EQ(test::firstDifference(render(*developed, e), *frame), "");
-            EXPECT_EQ(test::firstDifference(test::renderTiled(*developed, e, 16), *frame), "");
-            const PixelBuffer want = render(chain(Image::fromPixels(std::move(*decodeRawLinear(file)))), e);
-            EXPECT_EQ(test::firstDifference(test::renderTiled(chain(*developed), e, 16), want), "");
-        }
+    forEachLayout(spec, "developed.dng", [&](const std::filesystem::path& file) {
+        const auto developed = developRaw(file);
+        const auto frame = decodeRawLinear(file);
+        ASSERT_TRUE(developed && frame);
+        const Rect e = frame->rect();
+        ASSERT_EQ(developed->extent(), e);
+        EXPECT_EQ(test::firstDifference(render(*developed, e), *frame), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(*developed, e, 16), *frame), "");
+        const PixelBuffer want = render(chain(Image::fromPixels(std::move(*decodeRawLinear(file)))), e);
+        EXPECT_EQ(test::firstDifference(test::renderTiled(chain(*developed), e, 16), want), "");
+    });
 }
 
 // One unpack serves an analysis and an export: each development from it has the pixels of a
 // development of its own, whatever came before it, for mosaic and linear files in both layouts.
 TEST_F(RawFiles, DevelopmentsOfOneUnpackEqualDevelopmentsOfTheirOwn) {
     test::DngSpec spec = distinctValues();
-    for (const bool mosaic : {true, false})
-        for (const int orientation : {1, 6}) {
-            SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
-            spec.mosaic = mosaic;
-            spec.orientation = orientation;
-            const auto file = write(spec, "unpacked.dng");
-            auto unpacked = UnpackedRaw::unpack(file);
-            ASSERT_TRUE(unpacked) << unpacked.error().message;
-            // The export queue's order: half size for the analysis, then the export's sizes.
-            for (const long long needed : {20LL, 20LL, 0LL}) {
-                SCOPED_TRACE(testing::Message() << "needed " << needed);
-                const auto developed = unpacked->develop(needed);
-                const auto own = decodeRawLinear(file, needed);
-                ASSERT_TRUE(developed && own);
-                ASSERT_EQ(developed->extent(), own->rect());
-                EXPECT_EQ(test::firstDifference(render(*developed, own->rect()), *own), "");
-            }
-            const auto last = unpacked->developLast(0);
-            const auto own = decodeRawLinear(file);
-            ASSERT_TRUE(last && own);
-            EXPECT_EQ(test::firstDifference(render(*last, own->rect()), *own), "");
-            EXPECT_FALSE(unpacked->holdsPhotosites());
-            EXPECT_FALSE(unpacked->developLast(0)) << "the photosites went with the last development";
+    forEachLayout(spec, "unpacked.dng", [&](const std::filesystem::path& file) {
+        auto unpacked = UnpackedRaw::unpack(file);
+        ASSERT_TRUE(unpacked) << unpacked.error().message;
+        // The export queue's order: half size for the analysis, then the export's sizes.
+        for (const long long needed : {20LL, 20LL, 0LL}) {
+            SCOPED_TRACE(testing::Message() << "needed " << needed);
+            const auto developed = unpacked->develop(needed);
+            const auto own = decodeRawLinear(file, needed);
+            ASSERT_TRUE(developed && own);
+            ASSERT_EQ(developed->extent(), own->rect());
+            EXPECT_EQ(test::firstDifference(render(*developed, own->rect()), *own), "");
         }
+        const auto last = unpacked->developLast(0);
+        const auto own = decodeRawLinear(file);
+        ASSERT_TRUE(last && own);
+        EXPECT_EQ(test::firstDifference(render(*last, own->rect()), *own), "");
+        EXPECT_FALSE(unpacked->holdsPhotosites());
+        EXPECT_FALSE(unpacked->developLast(0)) << "the photosites went with the last development";
+    });
 }
 
 // An unpack's last development asked to take the spare blocks' pages for LibRaw's working image,
@@ -277,23 +280,18 @@ TEST_F(RawFiles, AFullSizeDevelopmentOverSparePagesEqualsOneOverFreshMemory) {
         }
         for (spares::Block& block : blocks) spares::put(std::move(block));
     };
-    for (const bool mosaic : {true, false})
-        for (const int orientation : {1, 6}) {
-            SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
-            spec.mosaic = mosaic;
-            spec.orientation = orientation;
-            const auto file = write(spec, "spares.dng");
-            spares::clear();
-            const auto fresh = decodeRawLinear(file);
-            ASSERT_TRUE(fresh);
+    forEachLayout(spec, "spares.dng", [&](const std::filesystem::path& file) {
+        spares::clear();
+        const auto fresh = decodeRawLinear(file);
+        ASSERT_TRUE(fresh);
 
-            spareBlocksOfOldValues();
-            auto unpacked = UnpackedRaw::unpack(file);
-            ASSERT_TRUE(unpacked) << unpacked.error().message;
-            const auto last = unpacked->developLast(0, UnpackedRaw::WorkingPages::FromSpares);
-            ASSERT_TRUE(last);
-            EXPECT_EQ(test::firstDifference(render(*last, fresh->rect()), *fresh), "");
-        }
+        spareBlocksOfOldValues();
+        auto unpacked = UnpackedRaw::unpack(file);
+        ASSERT_TRUE(unpacked) << unpacked.error().message;
+        const auto last = unpacked->developLast(0, UnpackedRaw::WorkingPages::FromSpares);
+        ASSERT_TRUE(last);
+        EXPECT_EQ(test::firstDifference(render(*last, fresh->rect()), *fresh), "");
+    });
     spares::clear();
 }
 
