@@ -114,10 +114,12 @@ std::shared_ptr<MeshFaceDetector> MeshFaceDetector::load() {
     // One analysis asks the detector for its passes, the padded picture's and a dozen tiles' at
     // once, each run on one thread, and the tiles are the analysis's longest chain: a copy for
     // every core up to four lets every core take a run (two copies on three cores left one
-    // waiting behind them). One core runs one request at a time, so a second copy would only be
-    // loaded and set up for nothing; a copy costs a few megabytes.
+    // waiting behind them). Above four, one for every core but one, up to six: on seven cores
+    // four copies kept the dozen tiles' runs queued behind them while cores idled, and the
+    // analysis of a photo without a face took 4 ms longer. One core runs one request at a time,
+    // so a second copy would only be loaded and set up for nothing; a copy costs a few megabytes.
     const int cores = tbb::info::default_concurrency();
-    const int copies = std::clamp(cores, 1, 4);
+    const int copies = std::clamp(cores > 4 ? cores - 1 : cores, 1, 6);
     auto detector = OnnxNet::installed(face_detection::kModelFile, copies, OnnxNet::Threads::Caller);
     auto mesh = readAheadWithCoresToSpare(LazyOnnxNet::installed(kMeshFile, 1, OnnxNet::Threads::Caller));
     return detector && mesh ? std::make_shared<MeshFaceDetector>(std::move(detector), std::move(mesh)) : nullptr;

@@ -1,5 +1,6 @@
 #include "io/RawIntegrity.h"
 
+#include "io/FileSlices.h"
 #include "io/LosslessJpeg.h"
 #include "io/RawLimits.h"
 #include "util/SpareMemory.h"
@@ -23,7 +24,9 @@ constexpr std::uint64_t kMostBytesPastEnd = 1024;
 
 class CheckedLibRaw::WatchedStream final : public LibRaw_file_datastream {
 public:
-    explicit WatchedStream(const std::filesystem::path& file) : LibRaw_file_datastream(file.c_str()) {}
+    explicit WatchedStream(const std::filesystem::path& file) : LibRaw_file_datastream(file.c_str()), m_sliced(file) {}
+    // The same file, opened beside the stream, for reads of many megabytes at once.
+    const SlicedFile& sliced() const { return m_sliced; }
 
     int read(void* data, size_t size, size_t count) override {
         const int got = LibRaw_file_datastream::read(data, size, count);
@@ -40,6 +43,7 @@ public:
     void addPastEnd(std::uint64_t bytes) { m_pastEnd += bytes; }
 
 private:
+    SlicedFile m_sliced;
     std::uint64_t m_pastEnd = 0;
 };
 
@@ -139,7 +143,11 @@ void CheckedLibRaw::loadLosslessJpeg() {
     const std::size_t length = std::size_t(size - start);
     const spares::Lent bytes(spares::takeOrAllocate(length));
     const std::span<const std::uint8_t> data(bytes.as<std::uint8_t>(), length);
-    if (input.read(bytes.as<std::uint8_t>(), 1, length) != int(length)) return byLibRaw();
+    // In slices side by side where the stream is ours and its file as large as it was opened (the
+    // decode sets the stream's position below); else through the stream.
+    const bool sliced = &input == m_stream.get() && m_stream->sliced().size() == std::uint64_t(size) &&
+                        m_stream->sliced().read(std::uint64_t(start), {bytes.as<std::uint8_t>(), length});
+    if (!sliced && input.read(bytes.as<std::uint8_t>(), 1, length) != int(length)) return byLibRaw();
     auto stream = LosslessJpegStream::start(data);
     if (!stream) return byLibRaw();
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace velmora {
+
+// A file open for reading whose bytes are read in slices side by side, on the cores the calling
+// thread's pool has: a read into fresh memory spends most of its time on the kernel's faulting in
+// and zeroing of the pages it fills, which one thread does page after page. Closed when it goes.
+class SlicedFile {
+public:
+    explicit SlicedFile(const std::filesystem::path& file);
+    ~SlicedFile();
+    SlicedFile(const SlicedFile&) = delete;
+    SlicedFile& operator=(const SlicedFile&) = delete;
+
+    bool valid() const { return m_fd >= 0; }
+    // The file's size now; 0 when it cannot be told.
+    std::uint64_t size() const;
+    // `into.size()` bytes from `offset` on into `into`. False when the file holds fewer bytes
+    // there or a read fails; `into` is then partly written.
+    bool read(std::uint64_t offset, std::span<std::uint8_t> into) const;
+
+private:
+    bool readAt(std::uint64_t offset, std::span<std::uint8_t> into) const;
+    int m_fd = -1;
+};
+
+}  // namespace velmora
