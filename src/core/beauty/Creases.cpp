@@ -183,30 +183,30 @@ DodgedInTiles dodgeCreasesTwiceInTilesApart(const Image& image, const Image& zon
                                             const Image& nose, double faceWidth, double first, double second,
                                             const Rect& bounds) {
     const std::optional<Rect> B = tiledBounds(image, bounds);
-    const auto secondOf = [&](const Image& once) {
-        return DodgedInTiles{dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, second, bounds), std::nullopt};
-    };
-    if (!B) return secondOf(dodgeCreasesInTiles(image, zones, skin, nose, faceWidth, first, bounds));
-    PixelBuffer pixels;
-    {
-        const TileDodge d = tileDodge(image, zones, skin, nose, faceWidth, first, *B);
-        if (d.runs.empty()) return secondOf(image);
-        // Held over all that the second dodge reads of it, not over the bounds alone: its search
-        // and blurs then read these pixels in place, where each of their renders made a copy of
-        // the images stacked below round the bounds.
-        pixels = pixelsWithRuns(image, d.dodge, d.runs, dodgeReads(image, faceWidth, second, *B));
+    if (!B) {
+        const Image once = dodgeCreasesInTiles(image, zones, skin, nose, faceWidth, first, bounds);
+        return {dodgeCreasesInTiles(once, zones, skin, nose, faceWidth, second, bounds), std::nullopt};
     }
-    // The second dodge reads the first one's pixels and writes its own over them: a group
-    // portrait's bounds, most of the frame, are then held once in the working format, not twice.
-    std::optional<PixelBuffer> copied;
-    {
-        const Rect held = pixels.rect();
-        const auto shown = std::make_shared<PixelViewNode>(pixels.view());
-        const Image once(std::make_shared<InsetNode>(image, Image(shown), held));
-        const TileDodge d = tileDodge(once, zones, skin, nose, faceWidth, second, *B);
-        if (!renderRunsInPlace(pixels, *shown, d.dodge, d.runs)) copied = pixelsWithRuns(once, d.dodge, d.runs, held);
+    // The image held over all that the second dodge reads, before the first dodge: each dodge's
+    // search and blurs read these pixels in place, and each writes its own over them. Read from
+    // the images stacked below, each of the first dodge's renders made a copy of them round the
+    // bounds, and the first dodge then made one more for the second to read.
+    PixelBuffer pixels = pixelsWithRuns(image, image, {}, dodgeReads(image, faceWidth, second, *B));
+    bool changed = false;
+    for (const double width : {first, second}) {
+        std::optional<PixelBuffer> copied;
+        {
+            const Rect held = pixels.rect();
+            const auto shown = std::make_shared<PixelViewNode>(pixels.view());
+            const Image base(std::make_shared<InsetNode>(image, Image(shown), held));
+            const TileDodge d = tileDodge(base, zones, skin, nose, faceWidth, width, *B);
+            changed = changed || !d.runs.empty();
+            if (!renderRunsInPlace(pixels, *shown, d.dodge, d.runs))
+                copied = pixelsWithRuns(base, d.dodge, d.runs, held);
+        }
+        if (copied) pixels = std::move(*copied);
     }
-    if (copied) pixels = std::move(*copied);
+    if (!changed) return {image, std::nullopt};
     return {image, std::move(pixels)};
 }
 

@@ -174,7 +174,7 @@ TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
     }
 }
 
-// Two dodges over a checkpoint, the second worked out over the first one's pixels in place: the
+// Two dodges over a checkpoint, each worked out in place over one copy of what they read: the
 // very pixels of one dodge after the other, with the narrow blur worked out round each tile and
 // held over the bounds, over pixels in memory and over a stack of images alike.
 TEST(DodgeCreases, TwiceInTilesTheSamePixelsAsOneAfterTheOther) {
