@@ -1,13 +1,12 @@
 #include "analysis/OnnxModel.h"
 
 #include "util/Log.h"
+#include "util/OpenFile.h"
 
 #include <opencv2/dnn.hpp>
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -49,14 +48,11 @@ namespace {
 class MappedFile {
 public:
     explicit MappedFile(const std::filesystem::path& file) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
+        const OpenFile opened(file);
         struct stat status {};
-        if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-            void* bytes = ::mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (bytes != MAP_FAILED) m_bytes = static_cast<const char*>(bytes), m_size = std::size_t(status.st_size);
-        }
-        ::close(fd);
+        if (opened.fd() < 0 || ::fstat(opened.fd(), &status) != 0 || status.st_size <= 0) return;
+        void* bytes = ::mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_PRIVATE, opened.fd(), 0);
+        if (bytes != MAP_FAILED) m_bytes = static_cast<const char*>(bytes), m_size = std::size_t(status.st_size);
     }
     ~MappedFile() {
         if (m_bytes) ::munmap(const_cast<char*>(m_bytes), m_size);

@@ -1,6 +1,5 @@
 #include "io/FileSlices.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,21 +13,15 @@
 
 namespace velmora {
 
-SlicedFile::SlicedFile(const std::filesystem::path& file) : m_fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-
-SlicedFile::~SlicedFile() {
-    if (m_fd >= 0) ::close(m_fd);
-}
-
 std::uint64_t SlicedFile::size() const {
     struct stat status {};
-    if (m_fd < 0 || ::fstat(m_fd, &status) != 0 || status.st_size < 0) return 0;
+    if (m_file.fd() < 0 || ::fstat(m_file.fd(), &status) != 0 || status.st_size < 0) return 0;
     return std::uint64_t(status.st_size);
 }
 
 bool SlicedFile::readAt(std::uint64_t offset, std::span<std::uint8_t> into) const {
     while (!into.empty()) {
-        const ssize_t got = ::pread(m_fd, into.data(), into.size(), off_t(offset));
+        const ssize_t got = ::pread(m_file.fd(), into.data(), into.size(), off_t(offset));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         into = into.subspan(std::size_t(got));
@@ -38,7 +31,7 @@ bool SlicedFile::readAt(std::uint64_t offset, std::span<std::uint8_t> into) cons
 }
 
 bool SlicedFile::read(std::uint64_t offset, std::span<std::uint8_t> into) const {
-    if (m_fd < 0) return false;
+    if (m_file.fd() < 0) return false;
     // A megabyte a slice at least: below that a slice's read costs little more than handing it over.
     constexpr std::size_t kLeastSlice = std::size_t(1) << 20;
     const std::size_t cores = std::size_t(std::max(1, tbb::this_task_arena::max_concurrency()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/OpenFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,15 +10,12 @@ namespace velmora {
 
 // A file open for reading whose bytes are read in slices side by side, on the cores the calling
 // thread's pool has: a read into fresh memory spends most of its time on the kernel's faulting in
-// and zeroing of the pages it fills, which one thread does page after page. Closed when it goes.
+// and zeroing of the pages it fills, which one thread does page after page.
 class SlicedFile {
 public:
-    explicit SlicedFile(const std::filesystem::path& file);
-    ~SlicedFile();
-    SlicedFile(const SlicedFile&) = delete;
-    SlicedFile& operator=(const SlicedFile&) = delete;
+    explicit SlicedFile(const std::filesystem::path& file) : m_file(file) {}
 
-    bool valid() const { return m_fd >= 0; }
+    bool valid() const { return m_file.fd() >= 0; }
     // The file's size now; 0 when it cannot be told.
     std::uint64_t size() const;
     // `into.size()` bytes from `offset` on into `into`. False when the file holds fewer bytes
@@ -25,7 +24,7 @@ public:
 
 private:
     bool readAt(std::uint64_t offset, std::span<std::uint8_t> into) const;
-    int m_fd = -1;
+    OpenFile m_file;
 };
 
 }  // namespace velmora

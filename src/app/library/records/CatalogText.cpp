@@ -1,6 +1,7 @@
 #include "library/CatalogText.h"
 
 #include "util/FileIO.h"
+#include "util/OpenFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,20 +15,6 @@ std::size_t pageSize() {
     static const std::size_t size = std::size_t(sysconf(_SC_PAGESIZE));
     return size;
 }
-
-class OpenFile {
-public:
-    explicit OpenFile(const std::filesystem::path& file) : m_fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
