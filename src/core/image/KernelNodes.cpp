@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -67,13 +68,86 @@ constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
 
 namespace {
 
+// The stored pixels a chain and the chains inside its stages read more than once over the same
+// span (a step's input read again by a later step, or by a chain inside one), each put into planes
+// once a span and read from there by all of them: every read converted the same pixels anew.
+class RepeatedViews {
+public:
+    explicit RepeatedViews(const std::vector<ColorStage>& stages, const ColorChainInput& first) {
+        std::vector<PixelView> seen;
+        collect(stages, first, seen);
+        m_planes.resize(m_views.size() * kPlaneFloats);
+        m_ready.assign(m_views.size(), false);
+    }
+
+    // The slot of a view read more than once, if it is one.
+    std::optional<std::size_t> slotOf(const PixelView& view) const {
+        for (std::size_t i = 0; i < m_views.size(); ++i)
+            if (same(m_views[i], view)) return i;
+        return std::nullopt;
+    }
+
+    // A new span: every view is converted again on its first read.
+    void startSpan() { std::fill(m_ready.begin(), m_ready.end(), false); }
+
+    // The slot's pixels over [x, x + n) of row y, in planes that hold until the next span.
+    const float* planes(std::size_t slot, int x, int y, int n) {
+        float* planes = m_planes.data() + slot * kPlaneFloats;
+        if (!m_ready[slot]) {
+            toPlanes(m_views[slot].row(y) + x, planes, n);
+            m_ready[slot] = true;
+        }
+        return planes;
+    }
+
+private:
+    // Two views give the same pixels for every row and column when they share storage and origin.
+    static bool same(const PixelView& a, const PixelView& b) {
+        return a.data == b.data && a.stride == b.stride && a.x0() == b.x0() && a.y0() == b.y0();
+    }
+
+    void add(const PixelView& view, std::vector<PixelView>& seen) {
+        const auto isSame = [&](const PixelView& v) { return same(v, view); };
+        if (std::none_of(seen.begin(), seen.end(), isSame)) return seen.push_back(view);
+        if (std::none_of(m_views.begin(), m_views.end(), isSame)) m_views.push_back(view);
+    }
+
+    // The views SpanChain converts with toPlanes: a first input of stored pixels, and the images
+    // after the first that are neither one colour, resampled, a nested chain nor a source's rows.
+    void collect(const std::vector<ColorStage>& stages, const ColorChainInput& first, std::vector<PixelView>& seen) {
+        if (!stages.empty() && !first.colour && !first.rows && !first.scaled && first.pixels.data)
+            add(first.pixels, seen);
+        for (const ColorStage& s : stages)
+            for (const StageImage& image : s.others) {
+                if (image.chain) collect(image.chain->stages, image.chain->first, seen);
+                else if (!image.colour && !image.scaled && !image.rows && image.pixels.data) add(image.pixels, seen);
+            }
+    }
+
+    std::vector<PixelView> m_views;
+    std::vector<float> m_planes;
+    std::vector<bool> m_ready;
+};
+
 // Runs a chain span by span into planes, with scratch of its own: one per band, so each thread
 // has its own. Chains a stage reads run inside it with their own scratch.
 class SpanChain {
 public:
     // `gammaOut`: the last stage leaves gamma values, when it can (givesGamma says whether it does).
     SpanChain(const std::vector<ColorStage>& stages, const ColorChainInput& first, bool gammaOut = false)
+        : SpanChain(stages, first, gammaOut, nullptr) {}
+
+private:
+    // `repeated`: the outermost chain's views read more than once; none for the outermost itself,
+    // which makes them.
+    SpanChain(const std::vector<ColorStage>& stages, const ColorChainInput& first, bool gammaOut,
+              RepeatedViews* repeated)
         : m_stages(stages), m_first(first) {
+        if (!repeated) {
+            m_ownRepeated = std::make_unique<RepeatedViews>(stages, first);
+            repeated = m_ownRepeated.get();
+        }
+        m_repeated = repeated;
         std::size_t mostOthers = 0;
         std::vector<float4> uniformColours;
         if (first.colour) uniformColours.push_back(*first.colour);
@@ -90,7 +164,8 @@ public:
                                                : m_nested.size());
                 if (image.colour) uniformColours.push_back(*image.colour);
                 if (image.chain)
-                    m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
+                    m_nested.push_back(std::unique_ptr<SpanChain>(
+                        new SpanChain(image.chain->stages, image.chain->first, false, m_repeated)));
                 else if (image.scaled) m_scaled.push_back(std::make_unique<ScaledRows::PlaneReader>(*image.scaled));
             }
             m_uniformImages.push_back(uniform);
@@ -107,6 +182,15 @@ public:
             for (int c = 0; c < 4; ++c) std::fill_n(planes + c * kSpanPixels, kSpanPixels, (&uniformColours[u].r)[c]);
         }
         if (first.scaled) m_firstScaled = std::make_unique<ScaledRows::PlaneReader>(*first.scaled);
+        if (!stages.empty() && !first.colour && !first.rows && !first.scaled && first.pixels.data)
+            m_firstRepeated = m_repeated->slotOf(first.pixels);
+        for (const ColorStage& s : stages) {
+            std::vector<std::optional<std::size_t>>& slots = m_repeatedSlots.emplace_back();
+            for (const StageImage& image : s.others)
+                slots.push_back(!image.colour && !image.scaled && !image.rows && !image.chain && image.pixels.data
+                                    ? m_repeated->slotOf(image.pixels)
+                                    : std::nullopt);
+        }
         m_givesGamma.assign(stages.size(), false);
         for (std::size_t i = 0; i + 1 < stages.size(); ++i)
             m_givesGamma[i] = linksGamma(*stages[i].kernel, *stages[i + 1].kernel);
@@ -114,15 +198,19 @@ public:
             m_givesGamma.back() = gammaOut && last->gamma.gives && !last->keep.spanKeeps;
     }
 
+public:
     // Whether run's planes hold the last stage's gamma values.
     bool givesGamma() const { return !m_givesGamma.empty() && m_givesGamma.back(); }
 
     // The chain over pixels [x, x + n) of row y, in planes that hold until the next call.
     const float* run(int x, int y, int n) {
+        if (m_ownRepeated) m_ownRepeated->startSpan();
         int current = 0;
         const float* firstPlanes = m_handOver[current];
         if (m_first.colour) {
             firstPlanes = m_uniformPlanes;
+        } else if (m_firstRepeated) {
+            firstPlanes = m_repeated->planes(*m_firstRepeated, x, y, n);
         } else if (m_first.rows) {
             m_first.rows->readPlanes(x, y, n, m_handOver[current]);
         } else if (m_firstScaled) {
@@ -170,6 +258,7 @@ private:
         const std::size_t slot = m_slots[stage][k];
         if (image.colour) return m_uniformPlanes + slot * kPlaneFloats;
         if (image.chain) return m_nested[slot]->run(x, y, n);
+        if (const auto repeated = m_repeatedSlots[stage][k]) return m_repeated->planes(*repeated, x, y, n);
         float* planes = m_otherPlanes + k * kPlaneFloats;
         if (image.rows) {
             image.rows->readPlanes(x, y, n, planes);
@@ -191,8 +280,12 @@ private:
     // The scaled images' reads, which keep each span's blends along source rows for the next row.
     std::unique_ptr<ScaledRows::PlaneReader> m_firstScaled;
     std::vector<std::unique_ptr<ScaledRows::PlaneReader>> m_scaled;  // in the order the stages read them
-    std::vector<bool> m_givesGamma;                                  // per stage: hands gamma planes to the next
-    std::vector<unsigned> m_uniformImages;                           // per stage: ColorSpanCall::uniformImages
+    std::unique_ptr<RepeatedViews> m_ownRepeated;                    // the outermost chain's
+    RepeatedViews* m_repeated = nullptr;
+    std::optional<std::size_t> m_firstRepeated;  // the first input's slot among them, if it is one
+    std::vector<std::vector<std::optional<std::size_t>>> m_repeatedSlots;  // per stage and image after the first
+    std::vector<bool> m_givesGamma;                                        // per stage: hands gamma planes to the next
+    std::vector<unsigned> m_uniformImages;                                 // per stage: ColorSpanCall::uniformImages
     // Per stage and image after the first: its one-colour planes' index, its nested chain's or its
     // scaled read's.
     std::vector<std::vector<std::size_t>> m_slots;

@@ -298,6 +298,42 @@ TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
     }
 }
 
+// Stored pixels that a chain reads more than once over each span (as its first input, as a later
+// stage's image, inside a chain a stage reads) are put into planes once: the pixels of the same
+// graph reading a copy of its own each time, whole or in tiles.
+TEST(ImageGraph, AChainReadingStoredPixelsSeveralTimesEqualsOneReadingACopyEachTime) {
+    const Rect frame{-7, 20, 613, 37};
+    const auto stored = [&] { return Image::fromPixels(test::photoPixels(frame)); };
+    const Image mask = test::photo(frame.translated(-5, 1)).cropped(frame);
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&, const Image&, const Image&)> graph;  // of the three reads
+    };
+    const std::vector<Case> cases = {
+        {"first input and a later stage's",
+         [&](const Image& a, const Image& b, const Image&) {
+             return a.applyColor("brightPass", {0.2f}).applyColor("blendByMask", {b, mask});
+         }},
+        {"a later stage's and inside a chain a stage reads",
+         [&](const Image& a, const Image& b, const Image& c) {
+             return a.applyColor("brightPass", {0.2f})
+                 .applyColor("blendByMask", {b, c.applyColor("brightPass", {0.1f}).cropped(frame)});
+         }},
+        {"twice by one stage",
+         [&](const Image& a, const Image& b, const Image& c) {
+             return mask.applyColor("blendByMask", {a, b}).applyColor("chromaDenoise", {c, 0.5f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image once = stored();
+        const Image image = c.graph(once, once, once);
+        const PixelBuffer want = render(c.graph(stored(), stored(), stored()), frame);
+        EXPECT_EQ(test::firstDifference(render(image, frame), want), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+    }
+}
+
 // A colour chain that one stage alone reads (a mask made of gradients and kernels, through a crop
 // that covers the area) runs inside that stage span by span: no buffer of its own, every node
 // counted once, and the pixels of the same graph with that chain rendered into memory first.
