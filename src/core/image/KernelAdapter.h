@@ -70,6 +70,15 @@ struct GeneralSpanCall {
     int x0, y;
 };
 
+// A general kernel's band of rows [y0, y1) over columns [x0, x0 + width) of dst at once, for a
+// kernel whose spans would each work out the same values again (the lumas of a row its taps read).
+struct GeneralRowsCall {
+    PixelSpan dst;
+    const PixelView* in;
+    const float* values;
+    int x0, width, y0, y1;
+};
+
 // A warp span writes the source point of each destination pixel.
 struct WarpSpanCall {
     float2* out;
@@ -80,6 +89,7 @@ struct WarpSpanCall {
 
 using ColorSpanFn = void (*)(const ColorSpanCall&);
 using GeneralSpanFn = void (*)(const GeneralSpanCall&);
+using GeneralRowsFn = void (*)(const GeneralRowsCall&);
 using WarpSpanFn = void (*)(const WarpSpanCall&);
 
 namespace adapter {

@@ -360,6 +360,10 @@ NodeParams GeneralKernelNode::params() const {
 
 void GeneralKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     const int x0 = int(out.x), width = int(out.width);
+    if (m_kernel.generalRows)
+        return parallelBands(int(out.y), int(out.maxY()), width, [&](int y0, int y1) {
+            m_kernel.generalRows(GeneralRowsCall{dst, in.data(), m_values.data(), x0, width, y0, y1});
+        });
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
         for (int x = x0; x < x0 + width; x += kSpanPixels) {
             const GeneralSpanCall call{

@@ -30,6 +30,7 @@ public:
 
     ColorSpanFn colorSpan = nullptr;
     GeneralSpanFn generalSpan = nullptr;
+    GeneralRowsFn generalRows = nullptr;  // when set, a general kernel renders bands with it
     WarpSpanFn warpSpan = nullptr;
 
     // For a colour kernel that gives back its first image unchanged wherever image `image` (never
@@ -116,9 +117,10 @@ public:
     // `span`, when given, is a hand-written span form of the pixel function, for a kernel whose
     // pixel form cannot vectorise; it must give the same bits.
     template <auto Fn>
-    void addGeneral(std::string name, GeneralSpanFn span = nullptr) {
+    void addGeneral(std::string name, GeneralSpanFn span = nullptr, GeneralRowsFn rows = nullptr) {
         Kernel k(std::move(name), Kernel::Kind::General, KernelFunction<Fn>::kinds());
         k.generalSpan = span ? span : KernelFunction<Fn>::generalSpan();
+        k.generalRows = rows;
         add(std::move(k));
     }
     template <auto Fn>

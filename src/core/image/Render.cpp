@@ -2,6 +2,7 @@
 
 #include "image/GeometryNodes.h"
 #include "image/GreySourceNode.h"
+#include "image/InsetGreyRows.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
@@ -80,10 +81,33 @@ const GreySourceNode* greyUnder(const Image& image, const Rect& area) {
     return nullptr;
 }
 
-// A colour kernel reads a held mask's grey pixels in place: counted as a reader, the mask would be
-// made into a frame of the working format over everything its readers read.
+// An inset across whose rectangle `area` lies, through the crops that cover the area, when its
+// outer image is one colour there and its inner one grey pixels in memory (a held mask in black).
+struct InsetGrey {
+    const GreySourceNode* grey;
+    Rect rect;
+    float4 outside;
+    Rect extent;
+};
+std::optional<InsetGrey> insetGreyUnder(const Image& image, const Rect& area) {
+    const Node* node = image.node();
+    while (dynamic_cast<const CropNode*>(node) && node->extent().integral().contains(area))
+        node = node->inputs()[0].node();
+    const auto* inset = dynamic_cast<const InsetNode*>(node);
+    if (!inset || !inset->extent().integral().contains(area)) return std::nullopt;
+    const Rect inner = area.intersected(inset->rect());
+    if (inner.isEmpty() || inner == area) return std::nullopt;
+    const auto outside = uniformOver(inset->inputs()[0], area);
+    const GreySourceNode* grey = outside ? greyUnder(inset->inputs()[1], inner) : nullptr;
+    if (!grey) return std::nullopt;
+    return InsetGrey{grey, inset->rect(), *outside, inset->extent().integral()};
+}
+
+// A colour kernel reads a held mask's grey pixels in place, inside black too: counted as a reader,
+// the mask would be made into a frame of the working format over everything its readers read.
 bool readAsGrey(const Node& reader, std::size_t input, const Rect& roi) {
-    return dynamic_cast<const ColorKernelNode*>(&reader) && greyUnder(reader.inputs()[input], roi);
+    return dynamic_cast<const ColorKernelNode*>(&reader) &&
+           (greyUnder(reader.inputs()[input], roi) || insetGreyUnder(reader.inputs()[input], roi));
 }
 
 // What the walk before rendering learnt of one node.
@@ -512,6 +536,13 @@ private:
         std::vector<std::shared_ptr<const RowSourceNode>> greys;
     };
 
+    // The rows of an inset of grey pixels in one colour, kept until the chain has run.
+    static const RowSourceNode* insetRows(const InsetGrey& inset, ChainParts& parts) {
+        return parts.greys
+            .emplace_back(std::make_shared<InsetGreyRows>(*inset.grey, inset.rect, inset.outside, inset.extent))
+            .get();
+    }
+
     // A node that may make grey values (a blur of a mask) that one stage alone reads over all of
     // the area (through crops that cover it): rendered from its inputs as grey values, which the
     // stage reads span by span, or else into pixels from the same inputs. None when it is no such
@@ -555,6 +586,8 @@ private:
                 if (auto colour = uniformOver(images[k], area)) stage.others.push_back({{}, colour});
                 else if (const GreySourceNode* grey = greyUnder(images[k], area))
                     stage.others.push_back({{}, std::nullopt, nullptr, nullptr, grey});
+                else if (const auto inset = insetGreyUnder(images[k], area))
+                    stage.others.push_back({{}, std::nullopt, nullptr, nullptr, insetRows(*inset, parts)});
                 else if (const AffineNode* affine = resampledInput(images[k], area))
                     stage.others.push_back({{}, std::nullopt, resampler(*affine, area, parts.keep, parts.resamplers)});
                 else if (const ColorKernelNode* inner = nestedInput(images[k], area))
@@ -574,6 +607,8 @@ private:
             first.colour = colour;
         } else if (const GreySourceNode* grey = greyUnder(image, area)) {
             first.rows = grey;  // as the walk left it: read in place, never made into a frame
+        } else if (const auto inset = insetGreyUnder(image, area)) {
+            first.rows = insetRows(*inset, parts);
         } else if (const AffineNode* affine = resampledInput(image, area)) {
             first.scaled = resampler(*affine, area, parts.keep, parts.resamplers);
         } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {

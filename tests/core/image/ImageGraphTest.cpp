@@ -438,6 +438,56 @@ TEST(ImageGraph, AChainReadsAHeldMasksGreyValuesInPlace) {
     }
 }
 
+// A held mask in black (its grey values inside its rectangle, one colour round it) that a chain
+// reads across the rectangle's edges is read span by span too: the colour round it, the grey values
+// inside, and no frame of the inset. The same pixels as reading the mask from memory, whole or in
+// tiles that lie inside, outside or across the rectangle.
+TEST(ImageGraph, AChainReadsAHeldMaskInBlackSpanBySpanAcrossItsEdges) {
+    const Rect frame{-7, 20, 613, 37};
+    const Image src = test::photo(frame);
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(Rect{-40, 0, 700, 80});
+    const auto heldInBlack = [&](const Rect& held) {
+        PixelBuffer greys(held);
+        for (int y = int(held.y); y < int(held.maxY()); ++y)
+            for (int x = int(held.x); x < int(held.maxX()); ++x) {
+                const float v = float((x * 5 + y * 11) % 23) / 22;
+                greys(x, y) = {v, v, v, 1};
+            }
+        auto grey = std::make_shared<GreySourceNode>(held);
+        EXPECT_TRUE(grey->store(greys.view()));
+        return Image(std::make_shared<InsetNode>(black, Image(grey), held));
+    };
+    // Across the sides of every row it spans, and across the frame's left and top edges.
+    const Image masks[] = {heldInBlack(Rect{95, 27, 310, 19}), heldInBlack(Rect{-30, 10, 200, 30})};
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the mask
+        int renders;                               // nodes a whole render counts
+    };
+    const std::vector<Case> cases = {
+        {"later input",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f});
+         },
+         1},
+        {"first input of a chain, through a crop",
+         [&](const Image& m) {
+             return m.cropped(frame).applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f});
+         },
+         2},
+        {"read by two stages",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
+         },
+         2},
+    };
+    for (const Case& c : cases)
+        for (const Image& m : masks) {
+            SCOPED_TRACE(c.what);
+            expectFusedInput(c.graph, m, frame, c.renders, 0);
+        }
+}
+
 // Wholly on one side of its rectangle an inset is that side: held pixels are read in place and a
 // constant one reads as a value; across the edge it is neither.
 TEST(ImageGraph, AnInsetIsReadInPlaceOnEitherSideOfItsRectangle) {

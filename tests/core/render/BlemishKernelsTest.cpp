@@ -313,5 +313,28 @@ TEST(BlemishKernels, TheTensorAndStrandSpanFormsGiveThePixelFormsBits) {
     }
 }
 
+// The strand detector's band form works out each row's lumas once for a band and takes the span
+// form's bits: bands that start at the edge, run past it, and have taps that reach further than a
+// span holds lumas for (span by span then).
+TEST(BlemishKernels, TheStrandBandFormGivesTheSpanFormsBits) {
+    const PixelBuffer input = mottled(Rect{-3, 5, 300, 90}, 9);
+    const PixelView view = input.view();
+    const Rect bands[] = {{-3, 5, 300, 90}, {-10, 0, 320, 12}, {40, 50, 257, 9}, {290, 93, 20, 5}};
+    for (const float h : {1.0f, 1.83f, 4.2f, 37.5f, 80.0f}) {
+        const float values[] = {h, 0.004f, 0.011f};
+        for (const Rect& band : bands) {
+            PixelBuffer expected(band), actual(band);
+            const int x0 = int(band.x), width = int(band.width);
+            for (int y = int(band.y); y < int(band.maxY()); ++y)
+                for (int x = x0; x < x0 + width; x += kSpanPixels)
+                    kernels::strandMapSpan(GeneralSpanCall{expected.span().row(y) + x, &view, values,
+                                                           std::min(kSpanPixels, x0 + width - x), x, y});
+            kernels::strandMapRows(
+                GeneralRowsCall{actual.span(), &view, values, x0, width, int(band.y), int(band.maxY())});
+            EXPECT_EQ(test::firstDifference(expected, actual), "") << "h " << h;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora

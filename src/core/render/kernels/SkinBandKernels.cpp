@@ -9,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace velmora {
 
@@ -153,60 +155,57 @@ void placeTaps(int x0, int count, float offset, TapPlaces& places) {
 
 }  // namespace
 
-// The pixel form's nine taps for a whole span: each pixel's luma is worked out once, for the rows
-// and columns the taps reach, and every tap blends those lumas.
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void strandMapSpan(const GeneralSpanCall& call) {
-    const float h = call.values[0];
-    const float2 thr{call.values[1], call.values[2]};
-    const int n = call.count;
-    const PixelView& src = call.in[0];
-    if (n <= 0) return;
-    // Along either axis a tap sits at the pixel, h after it or h before it.
-    const float offsets[3] = {0, h, -h};
-    TapPlaces columns[3];
-    for (int a = 0; a < 3; ++a) placeTaps(call.x0, n, offsets[a], columns[a]);
+namespace {
+
+// Where a span's taps fall: their columns and rows, and the columns their lumas take.
+struct SpanTaps {
+    TapPlaces columns[3];  // at the pixel, h after it, h before it
     int rowOf[3];
     float rowWeight[3];
+    int left, right;  // the columns the taps' lumas take, inclusive
+};
+
+void placeSpanTaps(int x0, int y, int n, float h, SpanTaps& taps) {
+    // Along either axis a tap sits at the pixel, h after it or h before it.
+    const float offsets[3] = {0, h, -h};
+    for (int a = 0; a < 3; ++a) placeTaps(x0, n, offsets[a], taps.columns[a]);
     for (int a = 0; a < 3; ++a) {
-        const float f = ((float(call.y) + 0.5f) + offsets[a]) - 0.5f;
-        rowOf[a] = pixelFloor(f);
-        rowWeight[a] = f - float(rowOf[a]);
+        const float f = ((float(y) + 0.5f) + offsets[a]) - 0.5f;
+        taps.rowOf[a] = pixelFloor(f);
+        taps.rowWeight[a] = f - float(taps.rowOf[a]);
     }
     const auto lastOf = [&](const TapPlaces& c) { return c.contiguous ? c.first[0] + n - 1 : c.first[n - 1]; };
-    int left = columns[0].first[0], right = lastOf(columns[0]) + 1;
-    for (const TapPlaces& c : columns) {
-        left = std::min(left, c.first[0]);
-        right = std::max(right, lastOf(c) + 1);
+    taps.left = taps.columns[0].first[0];
+    taps.right = lastOf(taps.columns[0]) + 1;
+    for (const TapPlaces& c : taps.columns) {
+        taps.left = std::min(taps.left, c.first[0]);
+        taps.right = std::max(taps.right, lastOf(c) + 1);
     }
-    const int width = right - left + 1;
-    if (!(width <= kLumaColumns)) {
-        for (int i = 0; i < n; ++i)
-            call.out[i] =
-                strandMap(sampler(src), h, thr, destination{{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}});
-        return;
+}
+
+// The lumas of row y over columns [left, left + width), as the pixel form reads them.
+void lumaRow(const PixelView& src, int y, int left, int width, float* out) {
+    if (y >= src.y0() && y < src.y0() + src.height() && left >= src.x0() && left + width <= src.x0() + src.width()) {
+        const float4* row = src.row(y) + left;
+        for (int c = 0; c < width; ++c) out[c] = L709(row[c].rgb());
+    } else {
+        for (int c = 0; c < width; ++c) out[c] = L709(src.at(left + c, y).rgb());
     }
-    // The lumas of the two rows each vertical offset blends, columns left … right.
-    float luma[3][2][kLumaColumns];
-    for (int a = 0; a < 3; ++a)
-        for (int k = 0; k < 2; ++k) {
-            const int y = rowOf[a] + k;
-            float* out = luma[a][k];
-            if (y >= src.y0() && y < src.y0() + src.height() && left >= src.x0() && right < src.x0() + src.width()) {
-                const float4* row = src.row(y) + left;
-                for (int c = 0; c < width; ++c) out[c] = L709(row[c].rgb());
-            } else {
-                for (int c = 0; c < width; ++c) out[c] = L709(src.at(left + c, y).rgb());
-            }
-        }
+}
+
+// The span from its taps' lumas: lumas[a][k] holds row rowOf[a] + k from column taps.left.
+void strandFromLumas(const GeneralSpanCall& call, const SpanTaps& taps, const float* const (&lumas)[3][2]) {
+    const float2 thr{call.values[1], call.values[2]};
+    const int n = call.count, left = taps.left;
     // c, x+, x−, y+, y−, then the diagonals a (+,+), b (−,−), d (+,−), e (−,+), as the pixel form
     // takes them; each as (column offset, row offset) among 0, +h and −h.
     static constexpr int kTaps[9][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {1, 1}, {2, 2}, {1, 2}, {2, 1}};
     float tapLuma[9][kSpanPixels];
     for (int t = 0; t < 9; ++t) {
-        const TapPlaces& c = columns[kTaps[t][0]];
+        const TapPlaces& c = taps.columns[kTaps[t][0]];
         const int a = kTaps[t][1];
-        const float ty = rowWeight[a];
-        const float *l0 = luma[a][0], *l1 = luma[a][1];
+        const float ty = taps.rowWeight[a];
+        const float *l0 = lumas[a][0], *l1 = lumas[a][1];
         float* out = tapLuma[t];
         if (c.contiguous) {
             const float tx = c.weight[0];
@@ -223,6 +222,103 @@ void placeTaps(int x0, int count, float offset, TapPlaces& places) {
     for (int i = 0; i < n; ++i)
         call.out[i] = maskValue(lineStrength(tapLuma[0][i], tapLuma[1][i], tapLuma[2][i], tapLuma[3][i], tapLuma[4][i],
                                              tapLuma[5][i], tapLuma[6][i], tapLuma[7][i], tapLuma[8][i], thr));
+}
+
+// The lumas of the rows a band's taps read, each worked out once over the band's columns: a row
+// serves the taps of the rows within h of it, and each span worked out its six rows' lumas anew.
+// Rows go round `slots` places, more than the rows a single output row reads.
+class LumaRows {
+public:
+    LumaRows(const PixelView& src, int left, int width, int slots)
+        : m_src(src),
+          m_left(left),
+          m_width(width),
+          m_slots(slots),
+          m_lumas(std::size_t(slots) * std::size_t(width)),
+          m_rowIn(std::size_t(slots), std::numeric_limits<int>::min()) {}
+    int left() const { return m_left; }
+    int width() const { return m_width; }
+    const float* row(int y) {
+        const std::size_t slot = std::size_t(((y % m_slots) + m_slots) % m_slots);
+        float* lumas = m_lumas.data() + slot * std::size_t(m_width);
+        if (m_rowIn[slot] != y) {
+            lumaRow(m_src, y, m_left, m_width, lumas);
+            m_rowIn[slot] = y;
+        }
+        return lumas;
+    }
+
+private:
+    const PixelView& m_src;
+    int m_left, m_width, m_slots;
+    std::vector<float> m_lumas;
+    std::vector<int> m_rowIn;
+};
+
+}  // namespace
+
+// The pixel form's nine taps for a whole span: each pixel's luma is worked out once, for the rows
+// and columns the taps reach, and every tap blends those lumas.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void strandMapSpan(const GeneralSpanCall& call) {
+    const float h = call.values[0];
+    const float2 thr{call.values[1], call.values[2]};
+    const int n = call.count;
+    const PixelView& src = call.in[0];
+    if (n <= 0) return;
+    SpanTaps taps;
+    placeSpanTaps(call.x0, call.y, n, h, taps);
+    const int width = taps.right - taps.left + 1;
+    if (!(width <= kLumaColumns)) {
+        for (int i = 0; i < n; ++i)
+            call.out[i] =
+                strandMap(sampler(src), h, thr, destination{{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}});
+        return;
+    }
+    // The lumas of the two rows each vertical offset blends, columns left … right.
+    float luma[3][2][kLumaColumns];
+    for (int a = 0; a < 3; ++a)
+        for (int k = 0; k < 2; ++k) lumaRow(src, taps.rowOf[a] + k, taps.left, width, luma[a][k]);
+    const float* const lumas[3][2] = {{luma[0][0], luma[0][1]}, {luma[1][0], luma[1][1]}, {luma[2][0], luma[2][1]}};
+    strandFromLumas(call, taps, lumas);
+}
+
+// The span form's bits over a band of rows, each row's lumas worked out once for the band.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void strandMapRows(const GeneralRowsCall& call) {
+    const float h = call.values[0];
+    const auto spanAt = [&](int x, int y) {
+        return GeneralSpanCall{
+            call.dst.row(y) + x, call.in, call.values, std::min(kSpanPixels, call.x0 + call.width - x), x, y};
+    };
+    // Taps reaching further than a span holds lumas for go span by span, as the span form takes them.
+    const int reach = std::fabs(h) <= float(kLumaColumns - kSpanPixels) ? int(std::ceil(std::fabs(h))) + 2 : -1;
+    if (reach < 0 || call.width <= 0) {
+        for (int y = call.y0; y < call.y1; ++y)
+            for (int x = call.x0; x < call.x0 + call.width; x += kSpanPixels) strandMapSpan(spanAt(x, y));
+        return;
+    }
+    LumaRows rows(call.in[0], call.x0 - reach, call.width + 2 * reach, 2 * reach + 4);
+    SpanTaps taps;
+    for (int y = call.y0; y < call.y1; ++y)
+        for (int x = call.x0; x < call.x0 + call.width; x += kSpanPixels) {
+            const GeneralSpanCall span = spanAt(x, y);
+            placeSpanTaps(x, y, span.count, h, taps);
+            if (taps.left < rows.left() || taps.right >= rows.left() + rows.width() ||
+                taps.right - taps.left + 1 > kLumaColumns) {
+                strandMapSpan(span);
+                continue;
+            }
+            const float* const lumas[3][2] = {
+                {rows.row(taps.rowOf[0]), rows.row(taps.rowOf[0] + 1)},
+                {rows.row(taps.rowOf[1]), rows.row(taps.rowOf[1] + 1)},
+                {rows.row(taps.rowOf[2]), rows.row(taps.rowOf[2] + 1)},
+            };
+            const float* const fromLeft[3][2] = {
+                {lumas[0][0] + (taps.left - rows.left()), lumas[0][1] + (taps.left - rows.left())},
+                {lumas[1][0] + (taps.left - rows.left()), lumas[1][1] + (taps.left - rows.left())},
+                {lumas[2][0] + (taps.left - rows.left()), lumas[2][1] + (taps.left - rows.left())},
+            };
+            strandFromLumas(span, taps, fromLeft);
+        }
 }
 
 namespace {
@@ -321,7 +417,7 @@ void registerSkinBandKernels(Kernels& k) {
     k.addColor<gfStats>("gfStats");
     k.addColor<gfRegional>("gfRegional");
     k.addColor<grainNoise>("grainNoise");
-    k.addGeneral<strandMap>("strandMap", &strandMapSpan);
+    k.addGeneral<strandMap>("strandMap", &strandMapSpan, &strandMapRows);
     k.addColorKeeping<skinBands, bandsKeep>("skinBands", 6, skinBandsSpan);
     k.addColor<smoothSkin>("smoothSkin");
 }

@@ -27,6 +27,7 @@ float4 grainNoise(destination dest);
 // thr: (low, high) line strengths of the mask's ramp.
 float4 strandMap(sampler f, float h, float2 thr, destination dest);
 void strandMapSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
+void strandMapRows(const GeneralRowsCall& call);  // its band form: the span form's bits
 // go: o in gamma, as toGamma gives it. pp: (pore band kept, grain, band-2 scale, band-3 scale).
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
                  sample_t noise, sample_t strand, sample_t soft, sample_t go, float4 pp);
