@@ -4,6 +4,7 @@
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Parallel.h"
+#include "image/Render.h"
 #include "render/stages/StageTools.h"
 
 #include <algorithm>
@@ -286,6 +287,16 @@ Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, dou
                                        std::ceil(lit->maxX() * s) + 2, std::ceil(lit->maxY() * s) + 2);
     const Image held = within(Image::constant({0, 0, 0, 0}).cropped(small.extent()), small, reach);
     return scaledUp({held.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}), s}, extent);
+}
+
+Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
+    const ReducedBlur reduced = reducedBlur(image, sigma);
+    if (reduced.scale >= 1 || extent.isInfinite() || extent.isEmpty()) return scaledUp(reduced, extent);
+    // The reduced frame and the two pixels round it that the scaling up reads at the frame's edges.
+    const double s = reduced.scale;
+    const Rect small = Rect{extent.x * s, extent.y * s, extent.width * s, extent.height * s}.outset(2).integral();
+    const Image held = Image::fromPixels(render(reduced.blurred, small));
+    return scaledUp({held.clampedToExtent(), s}, extent);
 }
 
 Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }

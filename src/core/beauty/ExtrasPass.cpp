@@ -24,7 +24,7 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
     if (!raw) return image;
     const Image skin = scaled(*raw, mapSkin);
     if (std::abs(x.gloss) > 0.01) {
-        const Image low = lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
+        const Image low = heldLowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
         const Image base = colorKernel("unpremultiplyOver").apply(e, {low, image});
         image = colorKernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
     }

@@ -76,9 +76,9 @@ Image smoothClothes(const Image& current, const PassValues& v, double amount) {
     const Image clothMap = scaled(cloth, v.maps.general);
     const Image p = premultiplied(current, cloth);
     const double s = std::max(0.12 * v.faceW, 0.012 * L);
-    const Image folded =
-        colorKernel("flattenFolds")
-            .apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap, float(std::min(0.9 * amount, 1.0))});
+    const Image folded = colorKernel("flattenFolds")
+                             .apply(e, {current, heldLowResBlur(p, s, e), heldLowResBlur(p, 6 * s, e), clothMap,
+                                        float(std::min(0.9 * amount, 1.0))});
     return smoothSkin(folded, clothMap, std::max(1.2 * v.faceW, 0.08 * L), std::min(1.4 * amount, 1.0), 0.4, 0.45);
 }
 

@@ -1,5 +1,6 @@
 #include "../render/KernelTesting.h"
 #include "BeautyTesting.h"
+#include "beauty/BeautyOperations.h"
 #include "beauty/EyeRegions.h"
 #include "beauty/FaceColour.h"
 #include "image/Kernels.h"
@@ -304,6 +305,39 @@ TEST(FaceColour, RednessReadsTheSkinRoundAsAFullSizeConversionWould) {
     EXPECT_LT(most, 0.02f / 255);
     EXPECT_GT(changed, 20000);                                                  // the skin's redness was reduced
     EXPECT_EQ(got.at(kWidth - 1, kHeight / 2), o.at(kWidth - 1, kHeight / 2));  // off the skin
+}
+
+// A wide blur read tile by tile, as a large photo's warps and final render read it, renders its
+// reduced copy once: through the graph every tile rendered the full-size input again over most of
+// the frame, gigabytes for a group portrait's clothes. The same pixels, whole and in tiles.
+TEST(HeldLowResBlur, GivesTheBlursPixelsAndRendersItsInputOnceForAllTiles) {
+    const Rect frame{-13, 7, 900, 600};
+    const Image src = test::photo(frame);
+    const struct {
+        double sigma;
+        bool reduced;  // worked out on a reduced copy
+    } cases[] = {{2, false}, {60, true}, {300, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sigma);
+        const Image plain = lowResBlur(src, c.sigma, frame);
+        const PixelBuffer want = render(plain, frame);
+        const Image held = beauty::heldLowResBlur(src, c.sigma, frame);
+        EXPECT_EQ(test::firstDifference(render(held, frame), want), "");
+        const auto tiledRenders = [&](const Image& image) {
+            const std::uint64_t before = renderedNodeCount();
+            EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 128), want), "");
+            return renderedNodeCount() - before;
+        };
+        // Through the graph a tile renders the reduction, its blur and the scaling up; held, the
+        // scaling up of the held copy alone.
+        const std::uint64_t tiles = 8 * 5, heldCount = tiledRenders(held), plainCount = tiledRenders(plain);
+        if (c.reduced) {
+            EXPECT_EQ(heldCount, tiles);
+            EXPECT_EQ(plainCount, 3 * tiles);
+        } else {
+            EXPECT_EQ(heldCount, plainCount);
+        }
+    }
 }
 
 }  // namespace
