@@ -295,7 +295,19 @@ Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
     // The reduced frame and the two pixels round it that the scaling up reads at the frame's edges.
     const double s = reduced.scale;
     const Rect small = Rect{extent.x * s, extent.y * s, extent.width * s, extent.height * s}.outset(2).integral();
-    const Image held = Image::fromPixels(render(reduced.blurred, small));
+    // Rendered whole, a group portrait's copy read its full-size input over the whole frame in one
+    // go, every frame of the steps before it at full size too: gigabytes. In tiles of about
+    // kHeldBlurTileSide full-size pixels a side, each reads its own area and the blur's reach round
+    // it, with the same pixels. A blur reaching further than half a tile is rendered whole: its
+    // tiles would each read most of the frame again.
+    constexpr double kHeldBlurTileSide = 1536;
+    PixelBuffer pixels(small);
+    const double side = sigma * 6 < kHeldBlurTileSide / 2 ? std::max(16.0, std::ceil(kHeldBlurTileSide * s))
+                                                          : std::max(small.width, small.height);
+    for (double y = small.y; y < small.maxY(); y += side)
+        for (double x = small.x; x < small.maxX(); x += side)
+            renderInto(reduced.blurred, pixels.span().sub(Rect{x, y, side, side}.intersected(small)));
+    const Image held = Image::fromPixels(std::move(pixels));
     return scaledUp({held.clampedToExtent(), s}, extent);
 }
 

@@ -311,26 +311,30 @@ TEST(FaceColour, RednessReadsTheSkinRoundAsAFullSizeConversionWould) {
 // reduced copy once: through the graph every tile rendered the full-size input again over most of
 // the frame, gigabytes for a group portrait's clothes. The same pixels, whole and in tiles.
 TEST(HeldLowResBlur, GivesTheBlursPixelsAndRendersItsInputOnceForAllTiles) {
-    const Rect frame{-13, 7, 900, 600};
-    const Image src = test::photo(frame);
+    const Rect frame{-13, 7, 900, 600}, wide{5, -3, 3300, 260};
     const struct {
+        Rect frame;
         double sigma;
         bool reduced;  // worked out on a reduced copy
-    } cases[] = {{2, false}, {60, true}, {300, true}};
+    } cases[] = {
+        {frame, 2, false}, {frame, 60, true}, {frame, 300, true}, {wide, 40, true},  // its copy made in three tiles
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sigma);
-        const Image plain = lowResBlur(src, c.sigma, frame);
-        const PixelBuffer want = render(plain, frame);
-        const Image held = beauty::heldLowResBlur(src, c.sigma, frame);
-        EXPECT_EQ(test::firstDifference(render(held, frame), want), "");
+        const Image src = test::photo(c.frame);
+        const Image plain = lowResBlur(src, c.sigma, c.frame);
+        const PixelBuffer want = render(plain, c.frame);
+        const Image held = beauty::heldLowResBlur(src, c.sigma, c.frame);
+        EXPECT_EQ(test::firstDifference(render(held, c.frame), want), "");
         const auto tiledRenders = [&](const Image& image) {
             const std::uint64_t before = renderedNodeCount();
-            EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 128), want), "");
+            EXPECT_EQ(test::firstDifference(test::renderTiled(image, c.frame, 128), want), "");
             return renderedNodeCount() - before;
         };
         // Through the graph a tile renders the reduction, its blur and the scaling up; held, the
         // scaling up of the held copy alone.
-        const std::uint64_t tiles = 8 * 5, heldCount = tiledRenders(held), plainCount = tiledRenders(plain);
+        const auto tiles = std::uint64_t(std::ceil(c.frame.width / 128) * std::ceil(c.frame.height / 128));
+        const std::uint64_t heldCount = tiledRenders(held), plainCount = tiledRenders(plain);
         if (c.reduced) {
             EXPECT_EQ(heldCount, tiles);
             EXPECT_EQ(plainCount, 3 * tiles);
