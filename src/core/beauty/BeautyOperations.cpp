@@ -5,6 +5,7 @@
 #include "image/Kernels.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
+#include "render/stages/GPUGate.h"
 #include "render/stages/StageTools.h"
 
 #include <algorithm>
@@ -289,12 +290,16 @@ Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, dou
     return scaledUp({held.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}), s}, extent);
 }
 
+Rect scaledRect(const Rect& r, double scale) {
+    return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
 Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
     const ReducedBlur reduced = reducedBlur(image, sigma);
     if (reduced.scale >= 1 || extent.isInfinite() || extent.isEmpty()) return scaledUp(reduced, extent);
     // The reduced frame and the two pixels round it that the scaling up reads at the frame's edges.
     const double s = reduced.scale;
-    const Rect small = Rect{extent.x * s, extent.y * s, extent.width * s, extent.height * s}.outset(2).integral();
+    const Rect small = scaledRect(extent, s).outset(2).integral();
     // Rendered whole, a group portrait's copy read its full-size input over the whole frame in one
     // go, every frame of the steps before it at full size too: gigabytes. In tiles of about
     // kHeldBlurTileSide full-size pixels a side, each reads its own area and the blur's reach round
@@ -305,8 +310,11 @@ Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
     const double side = sigma * 6 < kHeldBlurTileSide / 2 ? std::max(16.0, std::ceil(kHeldBlurTileSide * s))
                                                           : std::max(small.width, small.height);
     for (double y = small.y; y < small.maxY(); y += side)
-        for (double x = small.x; x < small.maxX(); x += side)
+        for (double x = small.x; x < small.maxX(); x += side) {
+            // As every render of an export does: none while the application is in the background.
+            GPUGate::waitForeground();
             renderInto(reduced.blurred, pixels.span().sub(Rect{x, y, side, side}.intersected(small)));
+        }
     const Image held = Image::fromPixels(std::move(pixels));
     return scaledUp({held.clampedToExtent(), s}, extent);
 }

@@ -52,6 +52,9 @@ float3 tint(const std::vector<double>& values);
 // bounds or when they cover the extent; `unchanged` when they are empty.
 Image within(const Image& unchanged, const Image& changed, const std::optional<Rect>& bounds);
 
+// `r` at `scale` of its size, its origin scaled too: a rectangle of a reduced copy.
+Rect scaledRect(const Rect& r, double scale);
+
 // The image premultiplied by the mask ("premultiplyByMask") over the image's extent; clear outside
 // `lit`, when given, where the mask can be lit: a blur of it renders no pixels there.
 Image premultiplied(const Image& image, const Image& mask, const std::optional<Rect>& lit = std::nullopt);

@@ -89,10 +89,6 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
         .cropped(extent);
 }
 
-Rect scaledRect(const Rect& r, double scale) {
-    return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
-}
-
 // A decimal that tells different values apart.
 std::string number(double v) {
     char text[40];

@@ -23,10 +23,7 @@ Image blurred(const Image& image, double sigma, const Rect& extent) { return low
 // full-size pixel.
 Image blurInGamma(const Image& weighted, double sigma, const Rect& extent) {
     const ReducedBlur reduced = reducedBlur(weighted, sigma);
-    const Rect small = Rect{extent.x * reduced.scale, extent.y * reduced.scale, extent.width * reduced.scale,
-                            extent.height * reduced.scale}
-                           .outset(2)
-                           .integral();
+    const Rect small = scaledRect(extent, reduced.scale).outset(2).integral();
     return scaledUp({colorKernel("lowInGamma").apply(small, {reduced.blurred}).clampedToExtent(), reduced.scale},
                     extent);
 }

@@ -1,5 +1,6 @@
 #include "beauty/StrayHair.h"
 
+#include "beauty/BeautyOperations.h"
 #include "beauty/Blemishes.h"
 #include "image/Kernels.h"
 #include "render/stages/StageTools.h"
@@ -26,7 +27,7 @@ Image shrunk(const Image& image, double radius) {
 // Lines at working scale s, back at full size: slightly widened and softened.
 Image strandMap(const Image& image, double s, const Rect& extent) {
     const Kernels& k = Kernels::shared();
-    const Rect R = Rect{extent.x * s, extent.y * s, extent.width * s, extent.height * s}.integral();
+    const Rect R = scaledRect(extent, s).integral();
     const Image small = image.transformed(Affine::scale(s, s)).clampedToExtent();
     const Image lo4 = blur(small, 4.0);
     const Image detail = lumaDetail(small, lo4, R);
