@@ -295,28 +295,31 @@ Rect scaledRect(const Rect& r, double scale) {
 }
 
 Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
-    const ReducedBlur reduced = reducedBlur(image, sigma);
-    if (reduced.scale >= 1 || extent.isInfinite() || extent.isEmpty()) return scaledUp(reduced, extent);
-    // The reduced frame and the two pixels round it that the scaling up reads at the frame's edges.
-    const double s = reduced.scale;
-    const Rect small = scaledRect(extent, s).outset(2).integral();
-    // Rendered whole, a group portrait's copy read its full-size input over the whole frame in one
-    // go, every frame of the steps before it at full size too: gigabytes. In tiles of about
-    // kHeldBlurTileSide full-size pixels a side, each reads its own area and the blur's reach round
-    // it, with the same pixels. A blur reaching further than half a tile is rendered whole: its
-    // tiles would each read most of the frame again.
+    const double s = reducedBlurScale(sigma);
+    if (s >= 1 || extent.isInfinite() || extent.isEmpty()) return scaledUp(reducedBlur(image, sigma), extent);
+    // The reduced copy is held, and blurred from memory. Rendered whole, a group portrait's copy
+    // read its full-size input over the whole frame in one go, every frame of the steps before it
+    // at full size too: gigabytes. Blurred as it was rendered, each tile read the blur's reach
+    // round it as well, and a wide blur's tiles each read most of the frame. In tiles of about
+    // kHeldBlurTileSide full-size pixels a side each tile reads its own area alone, with the
+    // same pixels: an area reduction's pixel reads only the pixels it covers.
     constexpr double kHeldBlurTileSide = 1536;
-    PixelBuffer pixels(small);
-    const double side = sigma * 6 < kHeldBlurTileSide / 2 ? std::max(16.0, std::ceil(kHeldBlurTileSide * s))
-                                                          : std::max(small.width, small.height);
-    for (double y = small.y; y < small.maxY(); y += side)
-        for (double x = small.x; x < small.maxX(); x += side) {
+    const Image reduced = scaledDown(image, s, s);
+    const Rect reducedFrame = reduced.extent().integral();
+    PixelBuffer reducedPixels(reducedFrame);
+    const double side = std::max(16.0, std::ceil(kHeldBlurTileSide * s));
+    for (double y = reducedFrame.y; y < reducedFrame.maxY(); y += side)
+        for (double x = reducedFrame.x; x < reducedFrame.maxX(); x += side) {
             // As every render of an export does: none while the application is in the background.
             GPUGate::waitForeground();
-            renderInto(reduced.blurred, pixels.span().sub(Rect{x, y, side, side}.intersected(small)));
+            renderInto(reduced, reducedPixels.span().sub(Rect{x, y, side, side}.intersected(reducedFrame)));
         }
-    const Image held = Image::fromPixels(std::move(pixels));
-    return scaledUp({held.clampedToExtent(), s}, extent);
+    const Image blurred = blurOfReduced(Image::fromPixels(std::move(reducedPixels)), s, sigma);
+    // The reduced frame and the two pixels round it that the scaling up reads at the frame's edges.
+    const Rect small = scaledRect(extent, s).outset(2).integral();
+    PixelBuffer pixels(small);
+    renderInto(blurred, pixels.span());
+    return scaledUp({Image::fromPixels(std::move(pixels)).clampedToExtent(), s}, extent);
 }
 
 Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }

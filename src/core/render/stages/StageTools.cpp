@@ -15,10 +15,17 @@ Image lowResBlur(const Image& image, double sigma, const Rect& extent, double mo
     return scaledUp(reducedBlur(image, sigma, mostRadius), extent);
 }
 
+double reducedBlurScale(double sigma, double mostRadius) {
+    return sigma <= 0.001 ? 1 : std::min(1.0, mostRadius / sigma);
+}
+
+Image blurOfReduced(const Image& reduced, double scale, double sigma) {
+    return reduced.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", scale * sigma}});
+}
+
 ReducedBlur reducedBlur(const Image& image, double sigma, double mostRadius) {
-    const double s = sigma <= 0.001 ? 1 : std::min(1.0, mostRadius / sigma);
-    return {scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}),
-            s};
+    const double s = reducedBlurScale(sigma, mostRadius);
+    return {blurOfReduced(scaledDown(image, s, s), s, sigma), s};
 }
 
 Image scaledUp(const ReducedBlur& blur, const Rect& extent) {

@@ -34,6 +34,9 @@ struct ReducedBlur {
     double scale = 1;
 };
 ReducedBlur reducedBlur(const Image& image, double sigma, double mostRadius = 12);
+// The scale reducedBlur works at for `sigma`, and its blur of an image already reduced by it.
+double reducedBlurScale(double sigma, double mostRadius = 12);
+Image blurOfReduced(const Image& reduced, double scale, double sigma);
 // The reduced blur scaled back up, cropped to extent: lowResBlur's result.
 Image scaledUp(const ReducedBlur& blur, const Rect& extent);
 
