@@ -21,6 +21,14 @@
 
 namespace velmora::beauty {
 
+namespace {
+
+// How far past a gradient's outer radius, in its own pixels, a resampled gradient can still read
+// a lit pixel: the bilinear taps, with a pixel to spare.
+constexpr double kTapReach = 3;
+
+}  // namespace
+
 double faceWidth(const PhotoAnalysis& analysis, const Rect& extent) {
     double widest = 0;
     for (const auto& face : analysis.faces) widest = std::max(widest, face.bounds.width);
@@ -241,6 +249,20 @@ Image ellipse(PointD centre, double radiusX, double radiusY, double inner, const
     return circle.transformed(place).cropped(extent);
 }
 
+Rect ellipseReach(PointD centre, double radiusX, double radiusY, const Rect& extent) {
+    // The gradient is laid out along x: its reach past the radius is in x's pixels, scaled in y.
+    const double reach = radiusX + kTapReach, down = radiusY / std::max(radiusX, 1e-9);
+    return Rect{centre.x - reach, centre.y - down * reach, 2 * reach, 2 * down * reach}.integral().intersected(
+        extent.integral());
+}
+
+Rect discReach(const Disc& disc, double aspect, const Rect& extent) {
+    const auto& [centre, radius] = disc;
+    const double reach = radius + kTapReach;
+    return Rect{centre.x - aspect * reach, centre.y - reach, 2 * aspect * reach, 2 * reach}.integral().intersected(
+        extent.integral());
+}
+
 std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, double soft, double aspect) {
     const double inner = 1 - std::min(soft, 0.99);
     std::optional<Image> unionOf;
@@ -253,7 +275,11 @@ std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, 
                                                                          {"inputColor1", float4{0, 0, 0, 1}}});
         const Image disc =
             circle.transformed(Affine::scale(aspect, 1).then(Affine::translation(centre.x, centre.y))).cropped(extent);
-        unionOf = unionOf ? disc.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", *unionOf}}) : disc;
+        if (!unionOf) {
+            unionOf = disc;
+            continue;
+        }
+        unionOf = maximumWithin(disc, *unionOf, discReach({centre, radius}, aspect, extent), extent);
     }
     if (!unionOf) return std::nullopt;
     return unionOf->cropped(extent);
@@ -327,6 +353,10 @@ Image black(const Rect& extent) { return Image::constant({0, 0, 0, 1}).cropped(e
 
 Image maximum(const Image& top, const Image& bottom, const Rect& extent) {
     return top.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", bottom}}).cropped(extent);
+}
+
+Image maximumWithin(const Image& top, const Image& bottom, const Rect& bounds, const Rect& extent) {
+    return within(bottom, maximum(top, bottom, extent), bounds.integral().intersected(extent.integral()));
 }
 
 Image inverted(const Image& mask) { return mask.applyingFilter("CIColorInvert"); }

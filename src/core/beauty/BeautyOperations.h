@@ -44,6 +44,8 @@ std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& exte
 // The union of soft discs, each `aspect` times as wide as high; `soft` 0 is hard-edged. Absent
 // when no disc is wider than half a pixel.
 std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, double soft, double aspect);
+// The whole-pixel rectangle outside which such a disc is black.
+Rect discReach(const Disc& disc, double aspect, const Rect& extent);
 // The first three values (missing ones 0) of a settings colour.
 float3 tint(const std::vector<double>& values);
 
@@ -72,8 +74,14 @@ Image white(const Rect& extent);
 Image black(const Rect& extent);
 // A soft ellipse mask: white inside `inner` × the radii, fading to black at the radii.
 Image ellipse(PointD centre, double radiusX, double radiusY, double inner, const Rect& extent);
+// The whole-pixel rectangle outside which that ellipse is black: its radii and the taps round them.
+Rect ellipseReach(PointD centre, double radiusX, double radiusY, const Rect& extent);
 // `top` over `bottom` by maximum, cropped to the extent.
 Image maximum(const Image& top, const Image& bottom, const Rect& extent);
+// The same where `top` is black outside `bounds` (or clear, as an image smaller than the extent
+// is): computed inside them only, `bottom` around them. Taken everywhere, each of a group's faces
+// added a shape that every tile reading the union rendered over all of its area.
+Image maximumWithin(const Image& top, const Image& bottom, const Rect& bounds, const Rect& extent);
 Image inverted(const Image& mask);
 
 }  // namespace velmora::beauty

@@ -103,8 +103,11 @@ std::optional<Image> brow(std::vector<PointD> Q, PointD L, PointD R, PointD u, d
         .cropped(extent);
 }
 
-void add(std::optional<Image>& mask, const Image& shape, const Rect& extent) {
-    mask = mask ? maximum(shape, *mask, extent) : shape;
+// `shape` black outside `bounds`, when they are given.
+void add(std::optional<Image>& mask, const Image& shape, const Rect& extent,
+         const std::optional<Rect>& bounds = std::nullopt) {
+    if (!mask) mask = shape;
+    else mask = bounds ? maximumWithin(shape, *mask, *bounds, extent) : maximum(shape, *mask, extent);
 }
 
 }  // namespace
@@ -141,7 +144,7 @@ std::optional<Image> blushStyleMask(const PhotoAnalysis& analysis, const Rect& e
     // Centre offset (x away from the nose), outer radius, inner radius share, vertical semi-axis.
     const auto shape = [&](PointD centre, double r, double innerShare, double vertical) {
         add(mask, ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent),
-            extent);
+            extent, ellipseReach(centre, r, vertical, extent));
     };
     for (const auto& face : analysis.faces) {
         if (!face.leftEye || !face.rightEye) continue;

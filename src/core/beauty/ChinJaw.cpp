@@ -32,8 +32,9 @@ Image blob(PointD centre, double rx, double ry, double inner, const Rect& extent
     return ellipse(centre, rx, ry, inner, extent).compositedOver(black(extent)).cropped(extent);
 }
 
-void addMask(std::optional<Image>& into, const Image& mask, const Rect& extent) {
-    into = into ? maximum(mask, *into, extent) : mask;
+// `mask` black outside `bounds`.
+void addMask(std::optional<Image>& into, const Image& mask, const Rect& bounds, const Rect& extent) {
+    into = into ? maximumWithin(mask, *into, bounds, extent) : mask;
 }
 
 }  // namespace
@@ -91,11 +92,12 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
         if (t < 1 && w > 0.01) {
             const double rx = std::max(L, 0.42 * jw);
             const float k = float(w);
-            const Image ellipse = blob({f->chin.x, f->chin.y - 0.4 * L}, rx, 0.65 * L, 0.3, e)
+            const PointD centre{f->chin.x, f->chin.y - 0.4 * L};
+            const Image ellipse = blob(centre, rx, 0.65 * L, 0.3, e)
                                       .applyingFilter("CIColorMatrix", {{"inputRVector", float4{k, 0, 0, 0}},
                                                                         {"inputGVector", float4{0, k, 0, 0}},
                                                                         {"inputBVector", float4{0, 0, k, 0}}});
-            addMask(chins, ellipse, e);
+            addMask(chins, ellipse, ellipseReach(centre, rx, 0.65 * L, e), e);
         }
         std::vector<PointD> path;
         for (const PointD& n : face.contourPts)
@@ -107,7 +109,8 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
             const int steps = std::max(int(std::floor(std::hypot(q.x - p.x, q.y - p.y) / (0.08 * L))), 1);
             for (int k = 0; k < steps; ++k) {
                 const PointD at{p.x + (q.x - p.x) * k / steps, p.y + (q.y - p.y) * k / steps};
-                addMask(jaws, blob({at.x, at.y - 0.22 * L}, 0.3 * L, 0.22 * L, 0.1, e), e);
+                const PointD centre{at.x, at.y - 0.22 * L};
+                addMask(jaws, blob(centre, 0.3 * L, 0.22 * L, 0.1, e), ellipseReach(centre, 0.3 * L, 0.22 * L, e), e);
             }
         }
     }

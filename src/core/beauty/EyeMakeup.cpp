@@ -165,7 +165,8 @@ std::optional<Image> eyeMakeupMask(const std::vector<PhotoAnalysis::Face>& faces
     }
     if (kept.empty()) return std::nullopt;
     Image mask = black(extent);
-    for (const Image& drawing : kept) mask = maximum(drawing.compositedOver(black(extent)), mask, extent);
+    for (const Image& drawing : kept)
+        mask = maximumWithin(drawing.compositedOver(black(extent)), mask, drawing.extent(), extent);
     return mask.clampedToExtent()
         .applyingFilter("CIGaussianBlur", {{"inputRadius", std::max(0.004 * largestScale, 0.5)}})
         .cropped(extent);

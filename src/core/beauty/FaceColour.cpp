@@ -50,9 +50,9 @@ Image faceEllipses(const PhotoAnalysis& analysis, const Rect& extent) {
         const double x = std::trunc(face.bounds.x * extent.width), y = std::trunc(face.bounds.y * extent.height);
         const double w = std::trunc(face.bounds.width * extent.width),
                      h = std::trunc(face.bounds.height * extent.height);
-        const Image one =
-            ellipse({x + w / 2, y + h / 2}, 0.62 * w, 0.62 * h, 0.8, extent).compositedOver(black(extent));
-        all = maximum(one, all, extent);
+        const PointD centre{x + w / 2, y + h / 2};
+        const Image one = ellipse(centre, 0.62 * w, 0.62 * h, 0.8, extent).compositedOver(black(extent));
+        all = maximumWithin(one, all, ellipseReach(centre, 0.62 * w, 0.62 * h, extent), extent);
     }
     return all;
 }

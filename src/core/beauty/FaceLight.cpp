@@ -27,7 +27,8 @@ std::optional<Image> stroke(const std::vector<PointD>& points, double width, con
 std::optional<Image> combine(const std::vector<Image>& patches, double sigma, const Rect& e, const Image& skin) {
     if (patches.empty()) return std::nullopt;
     Image all = black(e);
-    for (const Image& patch : patches) all = maximum(patch, all, e);
+    // Each patch is clear outside its work rectangle.
+    for (const Image& patch : patches) all = maximumWithin(patch, all, patch.extent(), e);
     return times(all.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}).cropped(e), skin);
 }
 

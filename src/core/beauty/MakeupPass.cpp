@@ -45,9 +45,9 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
         const double es = eyeScale(face, e.width);
         lensMax = std::max(lensMax, es);
         for (const PointD& c : {*face.leftEye, *face.rightEye}) {
-            const Image lens =
-                ellipse({c.x * e.width, c.y * e.height + 0.05 * es}, 1.35 * es, es, 0.75, e).compositedOver(black(e));
-            lenses = lenses ? maximum(lens, *lenses, e) : lens;
+            const PointD centre{c.x * e.width, c.y * e.height + 0.05 * es};
+            const Image lens = ellipse(centre, 1.35 * es, es, 0.75, e).compositedOver(black(e));
+            lenses = lenses ? maximumWithin(lens, *lenses, ellipseReach(centre, 1.35 * es, es, e), e) : lens;
         }
     }
     if (!lenses) return image;

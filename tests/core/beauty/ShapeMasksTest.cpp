@@ -1,8 +1,11 @@
 #include "BeautyTesting.h"
+#include "beauty/BeautyOperations.h"
 #include "beauty/BrowBlushMasks.h"
 #include "beauty/EyeMakeup.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -38,6 +41,59 @@ PhotoAnalysis::Face face() {
 }
 
 float at(const Image& m, double x, double y) { return test::pixelAt(m, int(x), int(y)).r; }
+
+// The union of shapes by maximum, every shape over the whole extent, as the unions were made.
+Image unionEverywhere(const std::vector<Image>& shapes, const Rect& extent) {
+    Image all = shapes.front();
+    for (std::size_t i = 1; i < shapes.size(); ++i) all = beauty::maximum(shapes[i], all, extent);
+    return all;
+}
+
+// The first pixel whose colour (not its alpha: the masks are read by their red) differs in a bit.
+std::string firstColourDifference(const PixelBuffer& a, const PixelBuffer& b) {
+    for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
+        for (int x = int(a.rect().x); x < int(a.rect().maxX()); ++x)
+            if (std::memcmp(&a.view().row(y)[x], &b.view().row(y)[x], 3 * sizeof(float)) != 0)
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "";
+}
+
+TEST(ShapeUnions, ShapesUnitedRoundEachGiveTheUnionEverywhereAndAFarTileRendersNoneOfThem) {
+    const Rect extent{0, 0, 640, 480};
+    // A row of small discs, as a group's irises are, one across the frame's edge; and ellipses
+    // wider than high and higher than wide, as the face and lens ellipses are.
+    std::vector<beauty::Disc> points;
+    for (int i = 0; i < 12; ++i) points.push_back({{20.3 + 37.7 * i, 60.6 + 3.1 * i}, 4.2 + i % 3});
+    points.push_back({{-2.5, 300.25}, 9});
+    for (const double aspect : {1.0, 2.0}) {
+        SCOPED_TRACE(aspect);
+        std::vector<Image> each;
+        for (const beauty::Disc& d : points) each.push_back(*beauty::discs({d}, extent, 0.35, aspect));
+        const Image united = *beauty::discs(points, extent, 0.35, aspect);
+        EXPECT_EQ(firstColourDifference(render(united, extent), render(unionEverywhere(each, extent), extent)), "");
+        // Far from every disc: the union everywhere renders each disc's gradient there.
+        const Rect far{300, 380, 64, 64};
+        const auto renders = [&](const Image& image) {
+            const std::uint64_t before = renderedNodeCount();
+            (void)render(image, far);
+            return renderedNodeCount() - before;
+        };
+        EXPECT_LT(renders(united), renders(unionEverywhere(each, extent)) / 4);
+    }
+    const struct {
+        PointD centre;
+        double rx, ry;
+    } ellipses[] = {{{100.5, 100.25}, 40, 18}, {{300.75, 220.5}, 15, 45}, {{630, 470}, 30, 30}};
+    std::vector<Image> each;
+    Image united = beauty::black(extent);
+    each.push_back(united);
+    for (const auto& e : ellipses) {
+        const Image one = beauty::ellipse(e.centre, e.rx, e.ry, 0.6, extent).compositedOver(beauty::black(extent));
+        each.push_back(one);
+        united = beauty::maximumWithin(one, united, beauty::ellipseReach(e.centre, e.rx, e.ry, extent), extent);
+    }
+    EXPECT_EQ(firstColourDifference(render(united, extent), render(unionEverywhere(each, extent), extent)), "");
+}
 
 TEST(BrowShapeMask, DrawsAPlacedBrowAndSkipsMisplacedOnes) {
     PhotoAnalysis a;
