@@ -43,8 +43,14 @@ PointD at(double t, double total, const std::vector<PointD>& Q, const std::vecto
     return sum(Q[k - 1], mul(diff(Q[k], Q[k - 1]), g));
 }
 
-// One brow's shape drawn over its own box; absent when it fails a placement test.
-std::optional<Image> brow(std::vector<PointD> Q, PointD L, PointD R, PointD u, double ew, const BrowStyle& s,
+// A shape's mask and the rectangle outside which it is black.
+struct Shape {
+    Image mask;
+    Rect bounds;
+};
+
+// One brow's shape drawn over its own box and softened; absent when it fails a placement test.
+std::optional<Shape> brow(std::vector<PointD> Q, PointD L, PointD R, PointD u, double ew, const BrowStyle& s,
                           const Rect& extent) {
     const double midX = (L.x + R.x) / 2;
     std::size_t inner = 0, outer = 0;
@@ -95,19 +101,18 @@ std::optional<Image> brow(std::vector<PointD> Q, PointD L, PointD R, PointD u, d
         canvas.fill({A[i], A[i + 1], B[i + 1], B[i]}, g);
         canvas.stroke({A[i + 1], B[i + 1]}, 1, g);  // hides the seam to the next piece
     }
-    return canvas.image()
-        .compositedOver(black(extent))
-        .cropped(extent)
-        .clampedToExtent()
-        .applyingFilter("CIGaussianBlur", {{"inputRadius", 0.035 * ew}})
-        .cropped(extent);
+    const double sigma = 0.035 * ew;
+    const Image soft = canvas.image()
+                           .compositedOver(black(extent))
+                           .cropped(extent)
+                           .clampedToExtent()
+                           .applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}})
+                           .cropped(extent);
+    return Shape{soft, box.outset(std::ceil(3 * sigma) + 2)};
 }
 
-// `shape` black outside `bounds`, when they are given.
-void add(std::optional<Image>& mask, const Image& shape, const Rect& extent,
-         const std::optional<Rect>& bounds = std::nullopt) {
-    if (!mask) mask = shape;
-    else mask = bounds ? maximumWithin(shape, *mask, *bounds, extent) : maximum(shape, *mask, extent);
+void add(std::optional<Image>& mask, const Shape& shape, const Rect& extent) {
+    mask = mask ? maximumWithin(shape.mask, *mask, shape.bounds, extent) : shape.mask;
 }
 
 }  // namespace
@@ -143,8 +148,10 @@ std::optional<Image> blushStyleMask(const PhotoAnalysis& analysis, const Rect& e
     std::optional<Image> mask;
     // Centre offset (x away from the nose), outer radius, inner radius share, vertical semi-axis.
     const auto shape = [&](PointD centre, double r, double innerShare, double vertical) {
-        add(mask, ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent),
-            extent, ellipseReach(centre, r, vertical, extent));
+        add(mask,
+            {ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent),
+             ellipseReach(centre, r, vertical, extent)},
+            extent);
     };
     for (const auto& face : analysis.faces) {
         if (!face.leftEye || !face.rightEye) continue;

@@ -172,13 +172,16 @@ std::optional<Image> eyeMakeupMask(const std::vector<PhotoAnalysis::Face>& faces
         .cropped(extent);
 }
 
-std::optional<Image> strokeMask(const std::vector<PointD>& points, double width, const Rect& extent) {
-    if (points.size() < 2) return std::nullopt;
+Rect strokeBounds(const std::vector<PointD>& points, double width, const Rect& extent) {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const PointD& p : points)
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    const Rect box =
-        Rect{x0 - width, y0 - width, x1 - x0 + 2 * width, y1 - y0 + 2 * width}.integral().intersected(extent);
+    return Rect{x0 - width, y0 - width, x1 - x0 + 2 * width, y1 - y0 + 2 * width}.integral().intersected(extent);
+}
+
+std::optional<Image> strokeMask(const std::vector<PointD>& points, double width, const Rect& extent) {
+    if (points.size() < 2) return std::nullopt;
+    const Rect box = strokeBounds(points, width, extent);
     if (!(box.width > 2 && box.height > 2)) return std::nullopt;
     MaskCanvas canvas(box);
     canvas.stroke(points, width, 1);

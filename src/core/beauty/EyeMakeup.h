@@ -19,5 +19,7 @@ std::optional<Image> eyeMakeupMask(const std::vector<PhotoAnalysis::Face>& faces
 // A polyline of `width` pixels through the points (pixels of the extent); absent for fewer than
 // two points or a box of two pixels or less.
 std::optional<Image> strokeMask(const std::vector<PointD>& points, double width, const Rect& extent);
+// The box that stroke is drawn in: black outside it.
+Rect strokeBounds(const std::vector<PointD>& points, double width, const Rect& extent);
 
 }  // namespace velmora::beauty

@@ -40,8 +40,9 @@ double noseScale(const PhotoAnalysis::Face& face, double W) {
     return std::max(face.noseSize.width * W, 0.24 * face.bounds.width * W);
 }
 
-void merge(std::optional<Image>& into, const std::optional<Image>& mask, const Rect& e) {
-    if (mask) into = into ? maximum(*mask, *into, e) : *mask;
+// `mask` black outside `bounds`.
+void merge(std::optional<Image>& into, const std::optional<Image>& mask, const Rect& bounds, const Rect& e) {
+    if (mask) into = into ? maximumWithin(*mask, *into, bounds, e) : *mask;
 }
 
 }  // namespace
@@ -145,8 +146,9 @@ Image applyUnderEyeLight(const Image& image, const std::vector<PhotoAnalysis::Fa
                 for (PointD& p : moved) p.y -= k * es;
                 return moved;
             };
-            merge(band, strokeMask(down(0.13), 0.16 * es, e), e);
-            merge(line, strokeMask(down(0.3), 0.06 * es, e), e);
+            const std::vector<PointD> bandPath = down(0.13), linePath = down(0.3);
+            merge(band, strokeMask(bandPath, 0.16 * es, e), strokeBounds(bandPath, 0.16 * es, e), e);
+            merge(line, strokeMask(linePath, 0.06 * es, e), strokeBounds(linePath, 0.06 * es, e), e);
         }
     }
     const auto soft = [&](const Image& mask, double sigma) {
