@@ -320,6 +320,18 @@ Rect scaledRect(const Rect& r, double scale) {
     return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
 }
 
+Image heldInTiles(const Image& image, const Rect& frame, double side) {
+    const Rect whole = frame.integral();
+    PixelBuffer pixels(whole);
+    for (double y = whole.y; y < whole.maxY(); y += side)
+        for (double x = whole.x; x < whole.maxX(); x += side) {
+            // As every render of an export does: none while the application is in the background.
+            GPUGate::waitForeground();
+            renderInto(image, pixels.span().sub(Rect{x, y, side, side}.intersected(whole)));
+        }
+    return Image::fromPixels(std::move(pixels));
+}
+
 Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
     const double s = reducedBlurScale(sigma);
     if (s >= 1 || extent.isInfinite() || extent.isEmpty()) return scaledUp(reducedBlur(image, sigma), extent);
@@ -327,20 +339,11 @@ Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
     // read its full-size input over the whole frame in one go, every frame of the steps before it
     // at full size too: gigabytes. Blurred as it was rendered, each tile read the blur's reach
     // round it as well, and a wide blur's tiles each read most of the frame. In tiles of about
-    // kHeldBlurTileSide full-size pixels a side each tile reads its own area alone, with the
-    // same pixels: an area reduction's pixel reads only the pixels it covers.
-    constexpr double kHeldBlurTileSide = 1536;
+    // kHeldTileSide full-size pixels a side each tile reads its own area alone, with the same
+    // pixels: an area reduction's pixel reads only the pixels it covers.
     const Image reduced = scaledDown(image, s, s);
-    const Rect reducedFrame = reduced.extent().integral();
-    PixelBuffer reducedPixels(reducedFrame);
-    const double side = std::max(16.0, std::ceil(kHeldBlurTileSide * s));
-    for (double y = reducedFrame.y; y < reducedFrame.maxY(); y += side)
-        for (double x = reducedFrame.x; x < reducedFrame.maxX(); x += side) {
-            // As every render of an export does: none while the application is in the background.
-            GPUGate::waitForeground();
-            renderInto(reduced, reducedPixels.span().sub(Rect{x, y, side, side}.intersected(reducedFrame)));
-        }
-    const Image blurred = blurOfReduced(Image::fromPixels(std::move(reducedPixels)), s, sigma);
+    const Image heldReduced = heldInTiles(reduced, reduced.extent(), std::max(16.0, std::ceil(kHeldTileSide * s)));
+    const Image blurred = blurOfReduced(heldReduced, s, sigma);
     // The reduced frame and the two pixels round it that the scaling up reads at the frame's edges.
     const Rect small = scaledRect(extent, s).outset(2).integral();
     PixelBuffer pixels(small);

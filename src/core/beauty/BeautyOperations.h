@@ -68,6 +68,11 @@ Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, dou
 // large photo asks a wide blur for a reduced area that reaches across most of the frame, and read
 // through the graph that rendered the frame's full-size input again for every tile.
 Image heldLowResBlur(const Image& image, double sigma, const Rect& extent);
+// The graph's very pixels over `frame`, rendered in square tiles of `side` and held in full float:
+// readers that would each render the graph again read them from memory. Each tile's working
+// copies are a tile's, where a render in one piece held frames of every step.
+constexpr double kHeldTileSide = 1536;
+Image heldInTiles(const Image& image, const Rect& frame, double side = kHeldTileSide);
 
 // A white or black mask over the extent.
 Image white(const Rect& extent);

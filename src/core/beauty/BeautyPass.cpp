@@ -263,6 +263,10 @@ public:
             cache.put(*skinPair + "|in", m_stage2Input);
             cache.put(*skinPair + "|out", current);
         }
+        // A smaller uncached photo holds no checkpoints, and every render after the stages (the
+        // held blurs, the iris patches, the export's strips) rendered them all again: their result
+        // is held once, to the bit.
+        if (!m_key && !m_work && current.node() != input.node()) current = beauty::heldInTiles(current, e);
         return current;
     }
 
