@@ -1,6 +1,7 @@
 #include "beauty/BeautyOperations.h"
 
 #include "image/AreaReduce.h"
+#include "image/BoundedMaximum.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Parallel.h"
@@ -359,7 +360,8 @@ Image maximum(const Image& top, const Image& bottom, const Rect& extent) {
 }
 
 Image maximumWithin(const Image& top, const Image& bottom, const Rect& bounds, const Rect& extent) {
-    return within(bottom, maximum(top, bottom, extent), bounds.integral().intersected(extent.integral()));
+    const Rect inside = bounds.integral().intersected(extent.integral());
+    return inside.isEmpty() ? bottom : boundedMaximum(bottom, top, inside);
 }
 
 Image inverted(const Image& mask) { return mask.applyingFilter("CIColorInvert"); }

@@ -84,8 +84,9 @@ Rect ellipseReach(PointD centre, double radiusX, double radiusY, const Rect& ext
 // `top` over `bottom` by maximum, cropped to the extent.
 Image maximum(const Image& top, const Image& bottom, const Rect& extent);
 // The same where `top` is black outside `bounds` (or clear, as an image smaller than the extent
-// is): computed inside them only, `bottom` around them. Taken everywhere, each of a group's faces
-// added a shape that every tile reading the union rendered over all of its area.
+// is): computed inside them only, `bottom` around them, and a union made by it one node
+// (BoundedMaximumNode). Taken everywhere, each of a group's faces added a shape that every tile
+// reading the union rendered over all of its area.
 Image maximumWithin(const Image& top, const Image& bottom, const Rect& bounds, const Rect& extent);
 Image inverted(const Image& mask);
 
