@@ -100,6 +100,20 @@ std::vector<Rect> litRuns(const Image& mask, const Rect& rect) {
     return runs;
 }
 
+std::vector<Rect> litRunsWithin(const Image& mask, const std::vector<Rect>& runs) {
+    std::vector<std::vector<Rect>> within(runs.size());
+    tbb::parallel_for(std::size_t(0), runs.size(), [&](std::size_t i) {
+        // Isolated: while the run's render is waited for, a thread takes no other run's.
+        tbb::this_task_arena::isolate([&] {
+            const PixelBuffer pixels = render(mask, runs[i]);
+            within[i] = litRuns(pixels.view(), 1, runs[i]);
+        });
+    });
+    std::vector<Rect> lit;
+    for (const std::vector<Rect>& run : within) lit.insert(lit.end(), run.begin(), run.end());
+    return lit;
+}
+
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) {
     const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
     std::vector<Rect> runs;
