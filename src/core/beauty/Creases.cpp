@@ -131,12 +131,16 @@ TileDodge tileDodge(const Image& image, const Image& zones, const Image& skin, c
     std::vector<Rect> runs = litRuns(found.view(), parts.creases.scale, B);
     if (runs.empty()) return {image, {}};
     const ReducedBlur creases{Image::fromPixels(std::move(found)).clampedToExtent(), parts.creases.scale};
+    // The dodge keeps each pixel where its own mask is dark: of the tiles the creases can light,
+    // only those the zones and the skin light too are worked out. A portrait's creases along the
+    // bounds' edges lay mostly outside the zones.
+    const Image mask = dodgeMask(scaledUp(creases, E), zones, skin, nose, E);
+    runs = litRunsWithin(mask, runs);
+    if (runs.empty()) return {image, {}};
     const auto blurOver = [&](std::optional<BesideWork<ReducedBlur>>& held, const ReducedBlur& blur) {
         return scaledUp(held ? held->get() : blur, E);
     };
-    return {dodged(image, blurOver(heldNarrow, parts.narrow), blurOver(heldWide, parts.wide),
-                   dodgeMask(scaledUp(creases, E), zones, skin, nose, E)),
-            std::move(runs)};
+    return {dodged(image, blurOver(heldNarrow, parts.narrow), blurOver(heldWide, parts.wide), mask), std::move(runs)};
 }
 
 // Where a dodge of `width` inside `B` reads the image: its crease search and its blurs reach far

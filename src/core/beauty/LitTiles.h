@@ -34,6 +34,11 @@ std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect)
 // format or not: read a band of tile rows at a time where it has no view.
 std::vector<Rect> litRuns(const Image& mask, const Rect& rect);
 
+// The tiles of `runs` (as litRuns gives them) where `mask`, at the photo's size, is lit itself,
+// joined as litRuns joins them: each run's mask rendered now over the run. For a step that keeps
+// every pixel where its own mask is dark, and whose runs were found from a coarser mask.
+std::vector<Rect> litRunsWithin(const Image& mask, const std::vector<Rect>& runs);
+
 // A mask's pixels held at `scale` of the photo's size, read past them as their edge: in the
 // working format, or as grey values (a quarter of its memory) when `grey` is set.
 struct HeldMask {

@@ -69,6 +69,37 @@ TEST(LitTiles, AMaskHeldAsGreyValuesLightsTheTilesItsPixelsLight) {
     EXPECT_TRUE(beauty::litRuns(dark, rect).empty());
 }
 
+// Within runs found from a coarser mask, only the tiles a mask lights itself are kept, split
+// where a dark tile falls between lit ones; a run it leaves dark goes. Rows of tiles start at 10,
+// 74, …, columns at 20, 84, 148, ….
+TEST(LitTiles, WithinRunsOnlyTheTilesTheMaskLightsItself) {
+    const Rect rect{20, 10, 560, 380};
+    const std::vector<Rect> runs = {{20, 10, 320, 64}, {404, 10, 128, 64}, {20, 74, 560, 64}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::vector<std::pair<int, int>> lit;  // pixels, x and y up
+        float value;
+        std::vector<Rect> want;
+        const char* why;
+    } cases[] = {
+        {{}, 1, {}, "a dark mask: no run is left"},
+        {{{100, 40}}, 0.5f, {{84, 10, 64, 64}}, "one tile of a run"},
+        {{{100, 40}, {230, 40}}, 0.5f, {{84, 10, 64, 64}, {212, 10, 64, 64}}, "a dark tile between: two runs"},
+        {{{100, 40}, {160, 40}}, 0.5f, {{84, 10, 128, 64}}, "neighbouring tiles joined"},
+        {{{360, 40}}, 0.5f, {}, "lit between runs, where no run reaches"},
+        {{{450, 30}, {500, 100}}, 0.5f, {{404, 10, 64, 64}, {468, 74, 64, 64}}, "rows apart"},
+        {{{30, 80}}, nan, {{20, 74, 64, 64}}, "NaN counts as lit"},
+        {{{300, 300}}, 1, {}, "below every run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Image mask = greyMask(rect, [&](int x, int y) {
+            return std::find(c.lit.begin(), c.lit.end(), std::pair(x, y)) != c.lit.end() ? c.value : 0.0f;
+        });
+        EXPECT_EQ(beauty::litRunsWithin(mask, runs), c.want);
+    }
+}
+
 // A step stacked on an earlier one's rendered pixels rests on what lies under both: the earlier
 // pixels go as soon as nothing else holds them, not with the last step of the stage, and the
 // stack shows the same pixels.
