@@ -33,7 +33,8 @@ void BoundedMaximumNode::render(const Rect& out, const NodeInputs& in, PixelSpan
     // Only the parts that reach this area; the maximum is exact in any order.
     std::vector<std::pair<const PixelView*, Rect>> reaching;
     for (std::size_t i = 0; i < m_parts.size(); ++i)
-        if (const Rect r = out.intersected(m_parts[i].bounds).integral(); !r.isEmpty()) reaching.push_back({&in[i + 1], r});
+        if (const Rect r = out.intersected(m_parts[i].bounds).integral(); !r.isEmpty())
+            reaching.push_back({&in[i + 1], r});
     const int x0 = int(out.x), width = int(out.width);
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
         float4* row = dst.row(y);

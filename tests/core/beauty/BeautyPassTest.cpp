@@ -55,6 +55,25 @@ double keptUnder(const std::vector<SpotMark>& marks, int x, int top) {
     return keep;
 }
 
+// A photo small enough to hold no checkpoints, rendered without a stage cache: the renders after
+// the skin stages (the held blurs, the iris patches, the export's tiles) read their result from
+// memory, where each rendered the whole spot and skin stages again.
+TEST(SmallUncachedBeauty, HoldsItsSkinStagesOnceForTheRendersAfterThem) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.blemish = 1;
+    s.skinSmooth = 1;
+    s.eyeBags = 1;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const std::uint64_t before = renderedNodeCount();
+    const PixelBuffer tiled = test::renderTiled(out, extent, 60);
+    EXPECT_EQ(renderedNodeCount() - before, 16u);  // a copy of the held pixels a tile
+    EXPECT_EQ(test::firstDifference(tiled, render(out, extent)), "");
+}
+
 TEST(BlemishRemoval, FullStrengthCutsSpotContrastAndLeavesEverythingOutsideTheSkinAlone) {
     const Portrait p;
     const EditRenderer renderer;
