@@ -259,18 +259,15 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool proxyReadAfter = healing || options.has("--dump-masks") || options.has("--debug-skin") ||
                                 options.has("--dump-local") || options.has("--bench");
     const std::shared_ptr<PhotoAnalysis> analysis = phases.time("analysis", [&] {
-        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, detectors, [&] {
+        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, std::move(detectors), [&] {
             if (!oneCore) developmentStart.give();
         });
     });
-    // Nothing runs this run's own models after the analysis: their weights and working blobs,
-    // about 55 MB of the heap for a RAW without faces, are handed back before the full-size
-    // development and the render fault in their blocks, which then take those pages instead of
-    // fresh ones.
-    if (!warmUp) {
-        detectors = {};
-        giveBackFreeMemory();
-    }
+    // The analysis had this run's own models to itself and let go of them: their weights and
+    // working blobs, about 55 MB of the heap for a RAW without faces, are handed back before the
+    // full-size development and the render fault in their blocks, which then take those pages
+    // instead of fresh ones.
+    if (!warmUp) giveBackFreeMemory();
     developmentStart.give();
     for (const PhotoAnalyzer::StageSpan& span : PhotoAnalyzer::spans())
         phases.add("analysis: " + span.name, span.start, span.end);
