@@ -155,9 +155,6 @@ int runProcess(const std::vector<std::string>& arguments) {
     // The analysis models the edits need load while the file decodes: neither needs the other.
     const AnalysisDepth depth = analysisDepthOf(options);
     const auto loading = depth == AnalysisDepth::Picture ? std::launch::deferred : std::launch::async;
-    auto detectorsLoaded = std::async(loading, [depth, &phases] {
-        return phases.time("models: load", [depth] { return Detectors::installed(depth); });
-    });
     // The face detector's first runs too, without the analysis waiting for them to start, on
     // cores the decode leaves idle. Below eight they take turns with it and the model loads:
     // still under way when the proxy is ready, they keep the analysis's own requests waiting (on
@@ -165,6 +162,13 @@ int runProcess(const std::vector<std::string>& arguments) {
     // work to the analysis's.
     const int cores = tbb::info::default_concurrency();
     const bool warmUp = cores >= kManyCores;
+    // Without the warm-up, which runs the installation's shared detectors, the models are loaded
+    // for this run alone and dropped after the analysis (see below).
+    auto detectorsLoaded = std::async(loading, [depth, warmUp, &phases] {
+        return phases.time("models: load", [depth, warmUp] {
+            return warmUp ? Detectors::installed(depth) : Detectors::loadedAnew(depth);
+        });
+    });
     auto detectorsWarmed = std::async(warmUp ? loading : std::launch::deferred, [depth, &phases] {
         phases.time("models: first runs", [depth] { Detectors::installed(depth).warmUp(); });
     });
@@ -247,7 +251,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool healing = options.has("--heal") || options.has("--heal-path");
     const auto picture =
         std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();
-    const Detectors detectors = phases.time("waiting for the models", [&] { return detectorsLoaded.get(); });
+    Detectors detectors = phases.time("waiting for the models", [&] { return detectorsLoaded.get(); });
     if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
     // The analysis lets go of the proxy's pixels once it has its working copy, unless something
@@ -255,10 +259,15 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool proxyReadAfter = healing || options.has("--dump-masks") || options.has("--debug-skin") ||
                                 options.has("--dump-local") || options.has("--bench");
     const std::shared_ptr<PhotoAnalysis> analysis = phases.time("analysis", [&] {
-        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, detectors, [&] {
+        return PhotoAnalyzer::analyze(proxyReadAfter ? proxy : std::move(proxy), raw, depth, std::move(detectors), [&] {
             if (!oneCore) developmentStart.give();
         });
     });
+    // The analysis had this run's own models to itself and let go of them: their weights and
+    // working blobs, about 55 MB of the heap for a RAW without faces, are handed back before the
+    // full-size development and the render fault in their blocks, which then take those pages
+    // instead of fresh ones.
+    if (!warmUp) giveBackFreeMemory();
     developmentStart.give();
     for (const PhotoAnalyzer::StageSpan& span : PhotoAnalyzer::spans())
         phases.add("analysis: " + span.name, span.start, span.end);

@@ -29,15 +29,43 @@ std::vector<FaceObservation> FaceDetector::faceLandmarks(const RowsOfPicture& pi
 
 namespace {
 
+// The converted mesh model when it is installed; dlib's face detector otherwise.
+std::shared_ptr<const FaceDetector> loadFaces() {
+    if (auto mesh = MeshFaceDetector::load()) return mesh;
+    return DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName);
+}
+
 // Each model of the installation loads once, when an analysis first needs it; a model asked for
 // from several threads at once loads once.
 std::shared_ptr<const FaceDetector> installedFaces() {
-    // The converted mesh model when it is installed; dlib's face detector otherwise.
-    static const std::shared_ptr<const FaceDetector> faces = []() -> std::shared_ptr<const FaceDetector> {
-        if (auto mesh = MeshFaceDetector::load()) return mesh;
-        return DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName);
-    }();
+    static const std::shared_ptr<const FaceDetector> faces = loadFaces();
     return faces;
+}
+
+// People instances have no model: the analysis keeps the one mask of everybody. Each model reads
+// and converts its own file, the largest first. They load side by side on every core but one,
+// which is left to the caller: a photo's unpack runs there beside them on a few cores, and four
+// loads sharing its core with it made it take a third longer. On one core they load one after
+// another on the thread that waits for them.
+Detectors loadEvery(const std::function<std::shared_ptr<const FaceDetector>()>& faces) {
+    Detectors d;
+    const std::vector<std::function<void()>> loads{
+        [&d] { d.bodies = ModelBodyPoseDetector::load(); },
+        [&d] { d.hands = ModelHandPoseDetector::load(); },
+        [&d, &faces] { d.faces = faces(); },
+        [&d] { d.people = SegmentationPersonSegmenter::load(); },
+    };
+    const int cores = tbb::info::default_concurrency();
+    const int loaders = cores > 1 ? std::clamp(cores - 1, 1, int(loads.size())) : 0;
+    std::atomic<std::size_t> next{0};
+    const auto loadInTurn = [&] {
+        for (std::size_t i = next++; i < loads.size(); i = next++) loads[i]();
+    };
+    std::vector<std::future<void>> running;
+    for (int i = 0; i < loaders; ++i) running.push_back(std::async(std::launch::async, loadInTurn));
+    if (loaders == 0) loadInTurn();
+    for (auto& r : running) r.get();
+    return d;
 }
 
 }  // namespace
@@ -47,32 +75,17 @@ std::launch besideEachOther() {
 }
 
 const Detectors& Detectors::installed() {
-    // People instances have no model: the analysis keeps the one mask of everybody. Each model
-    // reads and converts its own file, the largest first. They load side by side on every core
-    // but one, which is left to the caller: a photo's unpack runs there beside them on a few
-    // cores, and four loads sharing its core with it made it take a third longer. On one core they
-    // load one after another on the thread that waits for them.
-    static const Detectors detectors = [] {
-        Detectors d;
-        const std::vector<std::function<void()>> loads{
-            [&d] { d.bodies = ModelBodyPoseDetector::load(); },
-            [&d] { d.hands = ModelHandPoseDetector::load(); },
-            [&d] { d.faces = installedFaces(); },
-            [&d] { d.people = SegmentationPersonSegmenter::load(); },
-        };
-        const int cores = tbb::info::default_concurrency();
-        const int loaders = cores > 1 ? std::clamp(cores - 1, 1, int(loads.size())) : 0;
-        std::atomic<std::size_t> next{0};
-        const auto loadInTurn = [&] {
-            for (std::size_t i = next++; i < loads.size(); i = next++) loads[i]();
-        };
-        std::vector<std::future<void>> running;
-        for (int i = 0; i < loaders; ++i) running.push_back(std::async(std::launch::async, loadInTurn));
-        if (loaders == 0) loadInTurn();
-        for (auto& r : running) r.get();
-        return d;
-    }();
+    static const Detectors detectors = loadEvery(installedFaces);
     return detectors;
+}
+
+Detectors Detectors::loadedAnew(AnalysisDepth depth) {
+    switch (depth) {
+    case AnalysisDepth::Picture: return {};
+    case AnalysisDepth::Faces: return {.faces = loadFaces()};
+    case AnalysisDepth::People: break;
+    }
+    return loadEvery(loadFaces);
 }
 
 Detectors Detectors::installed(AnalysisDepth depth) {

@@ -128,6 +128,9 @@ struct Detectors {
     // The ones an analysis to `depth` runs, their models loaded now if they were not yet: none for
     // the picture alone, the face detector alone for faces.
     static Detectors installed(AnalysisDepth depth);
+    // The same, loaded for the caller alone and kept by nothing else: once the caller drops them,
+    // their weights and working memory are free, for a process that analyses one photo.
+    static Detectors loadedAnew(AnalysisDepth depth);
     // Runs the face detector once on a small grey picture: a model's first run sets it up, and a
     // caller with a photo on its way pays that while the photo decodes. A request made meanwhile
     // waits for the model's first run to end. The other models are left to their first request.

@@ -120,7 +120,9 @@ private:
 // run side by side; faces on this thread. The padded search counts only when the first pass finds
 // no face, but it needs nothing of it: it runs beside it, and what it finds beside a face is
 // dropped. Run after it (one core), it runs only when the first pass found none.
-VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, const Detectors& d) {
+// Nothing reads the pose model after its request, which lets go of it: held by this analysis
+// alone, its weights and blobs are then free for the hand model's on one core, where it runs next.
+VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, Detectors& d) {
     VisionResults r;
     const std::launch launch = besideEachOther();
     PersonMaskRequest people(
@@ -134,6 +136,7 @@ VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> 
         launch);
     auto bodies = std::async(launch, [&] {
         if (d.bodies) timeSpan("pose", [&] { r.bodies = d.bodies->bodies(picture); });
+        d.bodies.reset();
         if (!r.bodies.empty()) people.startBeside();
     });
     auto hands = std::async(launch, [&] {
@@ -283,7 +286,7 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     return analyze(image, sceneLinear, AnalysisDepth::People, detectors);
 }
 
-std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, const Detectors& given,
+std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, Detectors given,
                                        const std::function<void()>& pictureMade) {
     auto record = std::make_shared<PhotoAnalysis>();
     record->sceneLinear = sceneLinear;
@@ -293,7 +296,7 @@ std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDe
         return record;
     }
     const bool people = depth == AnalysisDepth::People;
-    const Detectors detectors = people ? given : Detectors{.faces = given.faces};
+    Detectors detectors = people ? std::move(given) : Detectors{.faces = std::move(given.faces)};
 
     const std::launch beside = besideEachOther();
     // A RAW's proxy handed over whole, its pixels held by nothing else: on one core, where the

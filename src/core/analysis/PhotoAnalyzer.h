@@ -41,7 +41,9 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear,
 // `pictureMade`, when given, is called on the calling thread once the analysis picture is made and
 // before any request reads it: a caller's work that only takes turns with the picture's render
 // (a development needed after the analysis) can start then. Not called without a picture.
-std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, const Detectors& detectors,
+// Detectors handed over (moved in) and held by nothing else are let go of as the analysis is done
+// with each, their models' memory freed for the next.
+std::shared_ptr<PhotoAnalysis> analyze(Image image, bool sceneLinear, AnalysisDepth depth, Detectors detectors,
                                        const std::function<void()>& pictureMade = {});
 
 // Analyses a uniform mid-grey 384 × 512 picture once and discards the result, so the first real

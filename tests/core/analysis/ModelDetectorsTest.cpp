@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <typeinfo>
 
 namespace velmora {
 namespace {
@@ -313,6 +314,36 @@ TEST(ModelDetectors, TheInstalledDetectorsUseTheModelsThatArePresent) {
     EXPECT_EQ(installed.hands != nullptr, ModelHandPoseDetector::load() != nullptr);
     if (MeshFaceDetector::load()) {
         EXPECT_TRUE(dynamic_cast<const MeshFaceDetector*>(installed.faces.get()));
+    }
+}
+
+// Loaded anew, a depth's detectors are the installed ones' kinds, held by the caller alone: dropping
+// them frees their models, which a cached copy would keep.
+TEST(ModelDetectors, DetectorsLoadedAnewAreTheCallersAlone) {
+    const Detectors& installed = Detectors::installed();
+    const struct {
+        AnalysisDepth depth;
+        bool faces, people;
+        const char* why;
+    } cases[] = {
+        {AnalysisDepth::Picture, false, false, "the picture alone runs no detector"},
+        {AnalysisDepth::Faces, true, false, "faces need the face detector alone"},
+        {AnalysisDepth::People, true, true, "people need every model installed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Detectors anew = Detectors::loadedAnew(c.depth);
+        const auto expectOwn = [](const auto& loaded, const auto& shared, bool wanted) {
+            EXPECT_EQ(loaded != nullptr, wanted && shared != nullptr);
+            if (!loaded || !shared) return;
+            EXPECT_NE(loaded.get(), shared.get());
+            EXPECT_EQ(loaded.use_count(), 1);
+            EXPECT_EQ(typeid(*loaded), typeid(*shared));
+        };
+        expectOwn(anew.faces, installed.faces, c.faces);
+        expectOwn(anew.bodies, installed.bodies, c.people);
+        expectOwn(anew.hands, installed.hands, c.people);
+        expectOwn(anew.people, installed.people, c.people);
     }
 }
 
