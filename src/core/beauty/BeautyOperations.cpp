@@ -267,6 +267,9 @@ Rect discReach(const Disc& disc, double aspect, const Rect& extent) {
 std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, double soft, double aspect) {
     const double inner = 1 - std::min(soft, 0.99);
     std::optional<Image> unionOf;
+    // The discs after the first, each inside its reach, made into the union at once: a group's
+    // hands give it a thousand.
+    std::vector<BoundedMaximumNode::Part> parts;
     for (const auto& [centre, radius] : points) {
         if (!(radius > 0.5)) continue;
         const Image circle = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
@@ -280,10 +283,11 @@ std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, 
             unionOf = disc;
             continue;
         }
-        unionOf = maximumWithin(disc, *unionOf, discReach({centre, radius}, aspect, extent), extent);
+        if (const Rect reach = discReach({centre, radius}, aspect, extent); !reach.isEmpty())
+            parts.push_back({disc, reach});
     }
     if (!unionOf) return std::nullopt;
-    return unionOf->cropped(extent);
+    return boundedMaximum(*unionOf, std::move(parts)).cropped(extent);
 }
 
 float3 tint(const std::vector<double>& values) {

@@ -59,7 +59,12 @@ Image BoundedMaximumNode::with(const Image& part, const Rect& bounds) const {
 
 Image boundedMaximum(const Image& base, const Image& part, const Rect& bounds) {
     if (const auto* node = dynamic_cast<const BoundedMaximumNode*>(base.node())) return node->with(part, bounds);
-    return Image(std::make_shared<BoundedMaximumNode>(base, std::vector<BoundedMaximumNode::Part>{{part, bounds}}));
+    return boundedMaximum(base, {{part, bounds}});
+}
+
+Image boundedMaximum(const Image& base, std::vector<BoundedMaximumNode::Part> parts) {
+    if (parts.empty()) return base;
+    return Image(std::make_shared<BoundedMaximumNode>(base, std::move(parts)));
 }
 
 }  // namespace velmora

@@ -32,7 +32,9 @@ private:
 };
 
 // `base` with `part` put in by maximum inside `bounds`; a union made this way part by part stays
-// one node, however many parts it has.
+// one node, however many parts it has. Each part added copies the list of those before it: a
+// union of many parts known at once is made whole by the second form.
 Image boundedMaximum(const Image& base, const Image& part, const Rect& bounds);
+Image boundedMaximum(const Image& base, std::vector<BoundedMaximumNode::Part> parts);
 
 }  // namespace velmora
