@@ -337,6 +337,12 @@ Image heldInTiles(const Image& image, const Rect& frame, double side) {
     return Image::fromPixels(std::move(pixels));
 }
 
+Image heldInput(Image image, bool hold) {
+    const Rect e = image.extent().integral();
+    if (!hold || !image.node() || e.isInfinite() || e.isEmpty() || image.node()->view(e)) return image;
+    return heldInTiles(image, e);
+}
+
 Image heldLowResBlur(const Image& image, double sigma, const Rect& extent) {
     const double s = reducedBlurScale(sigma);
     if (s >= 1 || extent.isInfinite() || extent.isEmpty()) return scaledUp(reducedBlur(image, sigma), extent);

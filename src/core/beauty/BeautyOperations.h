@@ -73,6 +73,15 @@ Image heldLowResBlur(const Image& image, double sigma, const Rect& extent);
 // copies are a tile's, where a render in one piece held frames of every step.
 constexpr double kHeldTileSide = 1536;
 Image heldInTiles(const Image& image, const Rect& frame, double side = kHeldTileSide);
+// Above this many pixels an export holds the input of each finishing step that reads it through a
+// blur (heldInput).
+constexpr double kHeldStepPixels = 6'000'000;
+// The image held in tiles when `hold`, unless its pixels are in memory already. The finishing steps
+// each read the one before through blurs: read through the graph, every tile of the next render
+// rendered all of them over the sum of their reaches, for a group portrait's make-up most of the
+// frame per tile, with a frame of every shared step: gigabytes. Read held, each step's tiles read
+// the pixels over their own reach alone, the same bits.
+Image heldInput(Image image, bool hold);
 
 // A white or black mask over the extent.
 Image white(const Rect& extent);

@@ -1054,7 +1054,10 @@ Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const P
         current = stages.run(image);
     }
     current = beauty::faceFeatures(current, values, settings);
-    return beauty::applyBeautyExtras(current, analysis, settings, maps, values.faceW);
+    // An export of a large photo holds what its finishing steps blur, as the skin stages hold their
+    // checkpoints; a keyed render keeps its own checkpoints in the stage cache.
+    const bool holdSteps = !key && extent.width * extent.height > beauty::kHeldStepPixels;
+    return beauty::applyBeautyExtras(std::move(current), analysis, settings, maps, values.faceW, holdSteps);
 }
 
 }  // namespace velmora

@@ -70,18 +70,24 @@ std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, 
     return all;
 }
 
-Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                        const StrengthMaps& maps, double faceW) {
-    Image current = skinExtras(image, analysis, settings.extra, maps.skin, faceW);
+Image applyBeautyExtras(Image image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                        const StrengthMaps& maps, double faceW, bool holdSteps) {
+    const BeautyExtras& x = settings.extra;
     const EyeDiscs sides = eyes(analysis, image.extent());
     std::vector<Disc> eyeList = sides.left;
     eyeList.insert(eyeList.end(), sides.right.begin(), sides.right.end());
-    current = applyEyeExtras(current, analysis, settings.extra, eyeList, faceW, maps);
-    if (settings.extra.strayHair > 0.01 && faceW > 0)
-        current = removeStrayHair(current, analysis, settings.extra.strayHair, faceW);
-    current = applyHairExtras(current, analysis, settings.extra, faceW);
-    current = applyChinAndJawLight(current, analysis, settings, maps);
-    return applyBeautyMore(current, analysis, settings, maps, faceW);
+    // Each group's steps that read the image through a blur; its colour steps read it pixel by pixel.
+    const bool skinBlurs = std::abs(x.gloss) > 0.01 || x.skinDetail > 0.01 || x.handSmooth > 0.01;
+    const bool irisesRead = (x.lensColor && x.lensAmount > 0.01) || (x.catchlight >= 1 && x.catchlightAmount > 0.01);
+    const bool strayHair = x.strayHair > 0.01 && faceW > 0;
+    const bool hairBlurs = x.hairSmooth > 0.01;
+    const bool chinOrJaw = x.doubleChin > 0.01 || x.jawDefine > 0.01;
+    image = skinExtras(heldInput(std::move(image), holdSteps && skinBlurs), analysis, x, maps.skin, faceW);
+    image = applyEyeExtras(heldInput(std::move(image), holdSteps && irisesRead), analysis, x, eyeList, faceW, maps);
+    if (strayHair) image = removeStrayHair(heldInput(std::move(image), holdSteps), analysis, x.strayHair, faceW);
+    image = applyHairExtras(heldInput(std::move(image), holdSteps && hairBlurs), analysis, x, faceW);
+    image = applyChinAndJawLight(heldInput(std::move(image), holdSteps && chinOrJaw), analysis, settings, maps);
+    return applyBeautyMore(std::move(image), analysis, settings, maps, faceW, holdSteps);
 }
 
 }  // namespace velmora::beauty

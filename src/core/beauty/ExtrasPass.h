@@ -12,8 +12,9 @@
 namespace velmora::beauty {
 
 // faceW: the working face width of the pass, pixels. Every extra off gives the image object itself.
-Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                        const StrengthMaps& maps, double faceW);
+// holdSteps: the steps that blur the image read it held (heldInput), an export's way.
+Image applyBeautyExtras(Image image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                        const StrengthMaps& maps, double faceW, bool holdSteps = false);
 
 // Every point of each hand as a disc of 0.22 × the hand's span (at least 4 pixels).
 std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, const Rect& extent);

@@ -68,29 +68,32 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
 
 }  // namespace
 
-Image applyBeautyMore(const Image& input, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                      const StrengthMaps& maps, double faceW) {
+Image applyBeautyMore(Image image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                      const StrengthMaps& maps, double faceW, bool holdSteps) {
     const BeautyExtras& x = settings.extra;
     const bool hairOn = x.grayHair > 0.01 || x.hairRootFill > 0.01 || x.hairPartFill > 0.01;
     if (!(x.dodgeBurn > 0.01) && !(x.noseLift > 0.01) && !(x.underEyeLight > 0.01) && !(x.eyeDetail > 0.01) &&
         !(x.glassesGlare > 0.01) && !(x.eyeliner > 0.01) && !(x.lashes > 0.01) && !hairOn)
-        return input;
-    const Rect e = input.extent();
+        return image;
+    const Rect e = image.extent();
     std::vector<PhotoAnalysis::Face> eyed;
     for (const auto& face : analysis.faces)
         if (face.leftEye && face.rightEye) eyed.push_back(face);
     const auto skin = PhotoAnalysis::mask(analysis.skinMask, e);
 
-    Image image = input;
-    if (x.dodgeBurn > 0.01 && skin) image = dodgeAndBurn(image, *skin, maps.skin, x.dodgeBurn, faceW);
+    // Each step reads the one before it held, but the eye make-up, one colour step each. The
+    // contour and the under-eye light tone through blurred masks alone, yet held apart they keep a
+    // group portrait's hold of them and dodge and burn 0.5 GB lower than held together.
+    const auto held = [&] { return heldInput(std::move(image), holdSteps); };
+    if (x.dodgeBurn > 0.01 && skin) image = dodgeAndBurn(held(), *skin, maps.skin, x.dodgeBurn, faceW);
     if (x.noseLift > 0.01 && !eyed.empty() && skin)
-        image = applyNoseContour(image, eyed, *skin, maps.makeup, x.noseLift);
+        image = applyNoseContour(held(), eyed, *skin, maps.makeup, x.noseLift);
     if (x.underEyeLight > 0.01 && !eyed.empty() && skin)
-        image = applyUnderEyeLight(image, eyed, *skin, maps.makeup, x.underEyeLight);
+        image = applyUnderEyeLight(held(), eyed, *skin, maps.makeup, x.underEyeLight);
     if (x.eyeDetail > 0.01)
         if (const auto eyes = PhotoAnalysis::mask(analysis.eyeMask, e))
-            image = eyeDetail(image, *eyes, x.eyeDetail, faceW);
-    if (x.glassesGlare > 0.01 && !eyed.empty()) image = glassesGlare(image, eyed, analysis.eyeMask, x.glassesGlare);
+            image = eyeDetail(held(), *eyes, x.eyeDetail, faceW);
+    if (x.glassesGlare > 0.01 && !eyed.empty()) image = glassesGlare(held(), eyed, analysis.eyeMask, x.glassesGlare);
     if ((x.eyeliner > 0.01 || x.lashes > 0.01) && !eyed.empty()) {
         if (x.eyeliner > 0.01)
             if (const auto m = eyeMakeupMask(eyed, e, false, int(std::clamp<std::int64_t>(x.linerStyle, 0, 2))))
@@ -102,7 +105,7 @@ Image applyBeautyMore(const Image& input, const PhotoAnalysis& analysis, const B
                             .apply(e, {image, scaled(*m, maps.makeup), float3{0.06f, 0.045f, 0.045f},
                                        float(std::min(x.lashes, 1.0) * 0.8)});
     }
-    if (hairOn) image = applyHairRepair(image, analysis, x, faceW);
+    if (hairOn) image = applyHairRepair(held(), analysis, x, faceW);
     return image;
 }
 

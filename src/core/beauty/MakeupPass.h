@@ -12,7 +12,8 @@
 namespace velmora::beauty {
 
 // faceW: the working face width, pixels. Every amount off gives the image object itself.
-Image applyBeautyMore(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                      const StrengthMaps& maps, double faceW);
+// holdSteps: the steps that blur the image read it held (heldInput).
+Image applyBeautyMore(Image image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                      const StrengthMaps& maps, double faceW, bool holdSteps = false);
 
 }  // namespace velmora::beauty

@@ -43,6 +43,36 @@ TEST(BeautyExtras, SkinStepsActOnTheSkinOnly) {
     EXPECT_EQ(test::pixelAt(paler, 5, 5), test::pixelAt(p.image, 5, 5));
 }
 
+// An export's finishing steps read the step before them held: the same bits, and a tile of the
+// result renders the last step alone (18 stages here), where read through the graph it rendered
+// every step before too (48).
+TEST(BeautyExtras, HeldStepsGiveTheSameBitsAndATileRendersTheLastStepAlone) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    BeautyExtras& x = s.extra;
+    x.gloss = 0.6;
+    x.skinDetail = 0.5;
+    x.rosy = 0.4;  // a colour step between blurring ones
+    x.dodgeBurn = 0.7;
+    x.underEyeLight = 0.7;
+    x.eyeDetail = 0.6;
+    x.glassesGlare = 0.8;
+    const auto maps = renderer.strengthMaps(p.analysis, s, p.image.extent());
+    const Image through = beauty::applyBeautyExtras(p.image, p.analysis, s, maps, 140);
+    const Image held = beauty::applyBeautyExtras(p.image, p.analysis, s, maps, 140, true);
+    const Rect frame = p.image.extent();
+    const PixelBuffer expected = render(through, frame);
+    ASSERT_NE(test::firstDifference(expected, render(p.image, frame)), "") << "the steps act";
+    EXPECT_EQ(test::firstDifference(render(held, frame), expected), "");
+    const auto renders = [](const Image& image) {
+        const std::uint64_t before = renderedNodeCount();
+        (void)render(image, Rect{100, 100, 16, 16});
+        return renderedNodeCount() - before;
+    };
+    EXPECT_LT(2 * renders(held), renders(through));
+}
+
 TEST(BeautyExtras, HandDiscsHaveAFloorOfFourPixels) {
     PhotoAnalysis a;
     PhotoAnalysis::Hand hand;
