@@ -19,6 +19,8 @@ namespace velmora::test {
 
 namespace {
 
+constexpr int kControlTimeoutSeconds = 60;
+
 std::filesystem::path freshStateFolder() {
     static std::atomic<int> counter = 0;
     return freshDirectory("test-service-" + std::to_string(++counter));
@@ -84,6 +86,10 @@ std::string TestService::baseURL() const { return "http://127.0.0.1:" + std::to_
 
 nlohmann::json TestService::call(const std::string& method, const std::string& path, const nlohmann::json& body) {
     httplib::Client client("127.0.0.1", m_port);
+    // The service answers a control call at once, but on a machine loaded with parallel suites its
+    // answer can take longer than the client's default five seconds, which failed as unreachable.
+    client.set_read_timeout(kControlTimeoutSeconds, 0);
+    client.set_write_timeout(kControlTimeoutSeconds, 0);
     const std::string text = body.is_null() ? std::string() : body.dump();
     httplib::Result result = method == "GET"      ? client.Get(path.c_str())
                              : method == "PUT"    ? client.Put(path.c_str(), text, "application/json")
