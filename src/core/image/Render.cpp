@@ -336,12 +336,14 @@ private:
         return 2 * covered < bounds.width * bounds.height;
     }
 
-    // Whether the image is only stored pixels put together (views, and insets and crops of them):
-    // each of its pixels costs one copy wherever it is read, so its parts can be copied straight
-    // where they go instead of into a buffer first.
+    // Whether the image is only stored pixels put together (views, sources made row by row, and
+    // insets and crops of them): each of its pixels costs one copy or conversion wherever it is
+    // read, so its parts can be made straight where they go instead of into a buffer first, and
+    // nothing under an inset's rectangle is made only to be covered.
     static bool assembledFromViews(const Image& image, int depth = 0) {
         const Node* node = image.node();
         if (!node || depth > 16) return false;
+        if (dynamic_cast<const RowSourceNode*>(node)) return true;
         if (const Rect e = node->extent(); !e.isInfinite() && node->view(e.integral())) return true;
         if (!dynamic_cast<const InsetNode*>(node) && !dynamic_cast<const CropNode*>(node)) return false;
         return std::all_of(node->inputs().begin(), node->inputs().end(),

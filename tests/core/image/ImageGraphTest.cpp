@@ -595,6 +595,57 @@ TEST(ImageGraph, StackedCheckpointsAreCopiedStraightIntoPlace) {
     }
 }
 
+// A photo made row by row as it is read (decoded bytes), counting the pixels it makes.
+class CountedRows final : public RowSourceNode {
+public:
+    explicit CountedRows(const Rect& extent)
+        : m_extent(extent), m_pixels(velmora::render(test::photo(extent), extent)) {}
+    std::string name() const override { return "countedRows"; }
+    Rect extent() const override { return m_extent; }
+    void readRow(int x, int y, int count, float4* out) const override {
+        m_made += count;
+        std::copy_n(m_pixels.view().row(y) + x, count, out);
+    }
+    long made() const { return m_made; }
+
+private:
+    Rect m_extent;
+    PixelBuffer m_pixels;
+    mutable std::atomic<long> m_made{0};
+};
+
+// Checkpoints stacked on a photo made row by row: the photo is made only where it shows, around
+// the lower checkpoint's rectangle, and the lower checkpoint copied only around the upper one's.
+TEST(ImageGraph, StackedCheckpointsOverAPhotoMadeRowByRowMakeItOnlyWhereItShows) {
+    const Rect frame{0, 0, 120, 90}, lower{20, 10, 80, 70}, upper{40, 30, 30, 20};
+    const auto rows = std::make_shared<CountedRows>(frame);
+    const Image photo(rows);
+    const Image first = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
+    const Image second = Image::fromPixels(render(test::photo(frame).translated(3, 0).cropped(frame), upper));
+    const Image stacked(
+        std::make_shared<InsetNode>(Image(std::make_shared<InsetNode>(photo, first, lower)), second, upper));
+    const PixelBuffer whole = render(test::photo(frame), frame);
+    const auto want = [&](int x, int y) {
+        const Rect pixel{double(x), double(y), 1, 1};
+        if (upper.contains(pixel)) return second.node()->view(pixel)->at(x, y);
+        return lower.contains(pixel) ? first.node()->view(pixel)->at(x, y) : whole.at(x, y);
+    };
+    for (const Rect area : {frame, Rect{10, 20, 100, 30}, Rect{0, 0, 120, 15}}) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
+        const long before = rows->made();
+        RenderResources resources;
+        PixelBuffer got(area);
+        renderInto(stacked, got.span(), resources);
+        const Rect under = area.intersected(lower);
+        EXPECT_EQ(rows->made() - before, long(area.width * area.height - under.width * under.height));
+        EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "a buffer was made for a layer under the top one";
+        PixelBuffer expected(area);
+        for (int y = int(area.y); y < int(area.maxY()); ++y)
+            for (int x = int(area.x); x < int(area.maxX()); ++x) expected(x, y) = want(x, y);
+        EXPECT_EQ(test::firstDifference(got, expected), "");
+    }
+}
+
 // Inside its input's extent a clamp is its input, rendered straight into place; past it the edge
 // pixels repeat.
 TEST(ImageGraph, AClampInsideItsInputIsItsInputWithoutACopy) {
