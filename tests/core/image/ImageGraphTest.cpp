@@ -488,6 +488,47 @@ TEST(ImageGraph, AChainReadsAHeldMaskInBlackSpanBySpanAcrossItsEdges) {
         }
 }
 
+// A scale inside an inset over one colour (an unheld mask scaled up inside black) that a chain
+// alone reads is resampled span by span inside the rectangle, the colour taken round it: no frame
+// of the inset is made. The same pixels as reading the inset from memory, whole or in tiles that
+// lie inside, outside or across the rectangle.
+TEST(ImageGraph, AChainResamplesAScaleInsideAnInsetOverOneColour) {
+    const Rect frame{-7, 20, 613, 37};
+    const Image src = test::photo(frame);
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(Rect{-40, 0, 700, 80});
+    const Image small = test::photo(Rect{-2, 5, 160, 12});
+    const Image scaled = small.clampedToExtent().transformed(Affine::scale(3.7, 3.7)).cropped(frame);
+    const auto inBlack = [&](const Rect& rect) { return Image(std::make_shared<InsetNode>(black, scaled, rect)); };
+    // Across the sides of every row it spans, reading the small image inside; and across the
+    // frame's left and top edges, reading a clamped copy of it a pixel wider (one render more).
+    const struct {
+        Image mask;
+        int copies;
+    } masks[] = {{inBlack(Rect{95, 27, 310, 19}), 0}, {inBlack(Rect{-30, 10, 200, 30}), 1}};
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the mask
+        int renders;                               // nodes a whole render counts besides the copy
+    };
+    const std::vector<Case> cases = {
+        {"later input",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f});
+         },
+         2},
+        {"later input of a later stage",
+         [&](const Image& m) {
+             return src.applyColor("brightPass", {0.2f}).applyColor("blendByMask", {src, m});
+         },
+         3},
+    };
+    for (const Case& c : cases)
+        for (const auto& m : masks) {
+            SCOPED_TRACE(c.what);
+            expectFusedInput(c.graph, m.mask, frame, c.renders + m.copies, m.copies);
+        }
+}
+
 // Wholly on one side of its rectangle an inset is that side: held pixels are read in place and a
 // constant one reads as a value; across the edge it is neither.
 TEST(ImageGraph, AnInsetIsReadInPlaceOnEitherSideOfItsRectangle) {
