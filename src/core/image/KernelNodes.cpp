@@ -262,12 +262,33 @@ private:
         float* planes = m_otherPlanes + k * kPlaneFloats;
         if (image.rows) {
             image.rows->readPlanes(x, y, n, planes);
+        } else if (image.scaled && image.within) {
+            scaledWithin(*m_scaled[slot], *image.within, x, y, n, planes);
         } else if (image.scaled) {
             m_scaled[slot]->row(y, x, n, planes);
         } else {
             toPlanes(image.pixels.row(y) + x, planes, n);
         }
         return planes;
+    }
+
+    // The scale's columns of the span inside the rectangle, the colour either side; only the colour
+    // on a row past it.
+    static void scaledWithin(ScaledRows::PlaneReader& reader, const ScaledWithin& within, int x, int y, int n,
+                             float* planes) {
+        const Rect& r = within.rect;
+        int begin = x, end = x;
+        if (y >= int(r.minY()) && y < int(r.maxY())) {
+            begin = std::clamp(int(r.minX()), x, x + n);
+            end = std::clamp(int(r.maxX()), begin, x + n);
+        }
+        if (end > begin) reader.row(y, begin, end - begin, planes + (begin - x));
+        for (int c = 0; c < 4; ++c) {
+            float* plane = planes + c * kSpanPixels;
+            const float value = (&within.outside.r)[c];
+            std::fill(plane, plane + (begin - x), value);
+            std::fill(plane + (end - x), plane + n, value);
+        }
     }
 
     const std::vector<ColorStage>& m_stages;

@@ -10,16 +10,25 @@ class ScaledRows;
 struct NestedChain;
 class RowSourceNode;
 
+// Where a scale shows inside an inset over one colour: its rectangle (whole pixels) and the colour
+// round it.
+struct ScaledWithin {
+    Rect rect;
+    float4 outside;
+};
+
 // An image a colour stage reads over the rendered area: pixels covering it, the one colour of all
 // of it, which the stage reads as a value (a constant costs no frame of memory), a scale of a
-// smaller image, resampled span by span, a colour chain only this stage reads, run span by span, or
-// a source's rows (a held mask's grey values), read span by span.
+// smaller image, resampled span by span (alone, or inside an inset's rectangle over one colour), a
+// colour chain only this stage reads, run span by span, or a source's rows (a held mask's grey
+// values), read span by span.
 struct StageImage {
     PixelView pixels;
     std::optional<float4> colour;
     const ScaledRows* scaled = nullptr;   // resampled span by span instead of read from pixels
     const NestedChain* chain = nullptr;   // run span by span instead of read from pixels
     const RowSourceNode* rows = nullptr;  // a source's rows read span by span
+    std::optional<ScaledWithin> within;   // the scale shows only there, the colour round it
 };
 
 // One stage of a fused colour chain: its kernel, its plain values and its images after the first

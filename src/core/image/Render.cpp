@@ -336,12 +336,14 @@ private:
         return 2 * covered < bounds.width * bounds.height;
     }
 
-    // Whether the image is only stored pixels put together (views, and insets and crops of them):
-    // each of its pixels costs one copy wherever it is read, so its parts can be copied straight
-    // where they go instead of into a buffer first.
+    // Whether the image is only stored pixels put together (views, sources made row by row, and
+    // insets and crops of them): each of its pixels costs one copy or conversion wherever it is
+    // read, so its parts can be made straight where they go instead of into a buffer first, and
+    // nothing under an inset's rectangle is made only to be covered.
     static bool assembledFromViews(const Image& image, int depth = 0) {
         const Node* node = image.node();
         if (!node || depth > 16) return false;
+        if (dynamic_cast<const RowSourceNode*>(node)) return true;
         if (const Rect e = node->extent(); !e.isInfinite() && node->view(e.integral())) return true;
         if (!dynamic_cast<const InsetNode*>(node) && !dynamic_cast<const CropNode*>(node)) return false;
         return std::all_of(node->inputs().begin(), node->inputs().end(),
@@ -543,6 +545,36 @@ private:
             .get();
     }
 
+    // An inset over one colour round `area`'s part of its rectangle (through crops that cover the
+    // area), whose inner image there is a scale that only it reads (an unheld mask scaled up inside
+    // black): the chain resamples the scale span by span inside the rectangle and takes the colour
+    // round it, instead of reading a frame of the inset rendered first.
+    std::optional<StageImage> scaledInInset(const Image& image, const Rect& area, ChainParts& parts) {
+        const auto* inset = dynamic_cast<const InsetNode*>(underCoveringCrops(image, area));
+        if (!inset || shared(inset) || inset->view(area) || !inset->extent().integral().contains(area) ||
+            !(inset->rect() == inset->rect().integral()))
+            return std::nullopt;
+        const Rect inner = area.intersected(inset->rect());
+        if (inner.isEmpty()) return std::nullopt;
+        const AffineNode* affine = resampledInput(inset->inputs()[1], inner);
+        if (!affine) return std::nullopt;
+        float4 outside{0, 0, 0, 0};
+        if (!(inner == area)) {
+            const auto colour = uniformOver(inset->inputs()[0], inset->regionOfInterest(0, area));
+            if (!colour) return std::nullopt;
+            outside = *colour;
+        }
+        // Over the area's columns, so that each span's blends are kept in a slot of their own.
+        const PixelView source =
+            inputOver(affine->inputs()[0], affine->regionOfInterest(0, inner).integral(), parts.keep);
+        ++nodeRenders();
+        const ScaledRows* rows =
+            parts.resamplers
+                .emplace_back(std::make_unique<ScaledRows>(source, affine->inverse(), int(area.x), int(area.width)))
+                .get();
+        return StageImage{{}, std::nullopt, rows, nullptr, nullptr, ScaledWithin{inner, outside}};
+    }
+
     // A node that may make grey values (a blur of a mask) that one stage alone reads over all of
     // the area (through crops that cover it): rendered from its inputs as grey values, which the
     // stage reads span by span, or else into pixels from the same inputs. None when it is no such
@@ -590,6 +622,7 @@ private:
                     stage.others.push_back({{}, std::nullopt, nullptr, nullptr, insetRows(*inset, parts)});
                 else if (const AffineNode* affine = resampledInput(images[k], area))
                     stage.others.push_back({{}, std::nullopt, resampler(*affine, area, parts.keep, parts.resamplers)});
+                else if (auto within = scaledInInset(images[k], area, parts)) stage.others.push_back(*within);
                 else if (const ColorKernelNode* inner = nestedInput(images[k], area))
                     stage.others.push_back({{}, std::nullopt, nullptr, nestedChain(*inner, area, parts)});
                 else if (auto made = greyOrPixels(images[k], area, parts)) stage.others.push_back(*made);

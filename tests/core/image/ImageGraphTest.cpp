@@ -488,6 +488,47 @@ TEST(ImageGraph, AChainReadsAHeldMaskInBlackSpanBySpanAcrossItsEdges) {
         }
 }
 
+// A scale inside an inset over one colour (an unheld mask scaled up inside black) that a chain
+// alone reads is resampled span by span inside the rectangle, the colour taken round it: no frame
+// of the inset is made. The same pixels as reading the inset from memory, whole or in tiles that
+// lie inside, outside or across the rectangle.
+TEST(ImageGraph, AChainResamplesAScaleInsideAnInsetOverOneColour) {
+    const Rect frame{-7, 20, 613, 37};
+    const Image src = test::photo(frame);
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(Rect{-40, 0, 700, 80});
+    const Image small = test::photo(Rect{-2, 5, 160, 12});
+    const Image scaled = small.clampedToExtent().transformed(Affine::scale(3.7, 3.7)).cropped(frame);
+    const auto inBlack = [&](const Rect& rect) { return Image(std::make_shared<InsetNode>(black, scaled, rect)); };
+    // Across the sides of every row it spans, reading the small image inside; and across the
+    // frame's left and top edges, reading a clamped copy of it a pixel wider (one render more).
+    const struct {
+        Image mask;
+        int copies;
+    } masks[] = {{inBlack(Rect{95, 27, 310, 19}), 0}, {inBlack(Rect{-30, 10, 200, 30}), 1}};
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the mask
+        int renders;                               // nodes a whole render counts besides the copy
+    };
+    const std::vector<Case> cases = {
+        {"later input",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f});
+         },
+         2},
+        {"later input of a later stage",
+         [&](const Image& m) {
+             return src.applyColor("brightPass", {0.2f}).applyColor("blendByMask", {src, m});
+         },
+         3},
+    };
+    for (const Case& c : cases)
+        for (const auto& m : masks) {
+            SCOPED_TRACE(c.what);
+            expectFusedInput(c.graph, m.mask, frame, c.renders + m.copies, m.copies);
+        }
+}
+
 // Wholly on one side of its rectangle an inset is that side: held pixels are read in place and a
 // constant one reads as a value; across the edge it is neither.
 TEST(ImageGraph, AnInsetIsReadInPlaceOnEitherSideOfItsRectangle) {
@@ -588,6 +629,57 @@ TEST(ImageGraph, StackedCheckpointsAreCopiedStraightIntoPlace) {
         PixelBuffer got(area);
         renderInto(stacked, got.span(), resources);
         EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "a buffer was made for the lower checkpoint";
+        PixelBuffer expected(area);
+        for (int y = int(area.y); y < int(area.maxY()); ++y)
+            for (int x = int(area.x); x < int(area.maxX()); ++x) expected(x, y) = want(x, y);
+        EXPECT_EQ(test::firstDifference(got, expected), "");
+    }
+}
+
+// A photo made row by row as it is read (decoded bytes), counting the pixels it makes.
+class CountedRows final : public RowSourceNode {
+public:
+    explicit CountedRows(const Rect& extent)
+        : m_extent(extent), m_pixels(velmora::render(test::photo(extent), extent)) {}
+    std::string name() const override { return "countedRows"; }
+    Rect extent() const override { return m_extent; }
+    void readRow(int x, int y, int count, float4* out) const override {
+        m_made += count;
+        std::copy_n(m_pixels.view().row(y) + x, count, out);
+    }
+    long made() const { return m_made; }
+
+private:
+    Rect m_extent;
+    PixelBuffer m_pixels;
+    mutable std::atomic<long> m_made{0};
+};
+
+// Checkpoints stacked on a photo made row by row: the photo is made only where it shows, around
+// the lower checkpoint's rectangle, and the lower checkpoint copied only around the upper one's.
+TEST(ImageGraph, StackedCheckpointsOverAPhotoMadeRowByRowMakeItOnlyWhereItShows) {
+    const Rect frame{0, 0, 120, 90}, lower{20, 10, 80, 70}, upper{40, 30, 30, 20};
+    const auto rows = std::make_shared<CountedRows>(frame);
+    const Image photo(rows);
+    const Image first = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
+    const Image second = Image::fromPixels(render(test::photo(frame).translated(3, 0).cropped(frame), upper));
+    const Image stacked(
+        std::make_shared<InsetNode>(Image(std::make_shared<InsetNode>(photo, first, lower)), second, upper));
+    const PixelBuffer whole = render(test::photo(frame), frame);
+    const auto want = [&](int x, int y) {
+        const Rect pixel{double(x), double(y), 1, 1};
+        if (upper.contains(pixel)) return second.node()->view(pixel)->at(x, y);
+        return lower.contains(pixel) ? first.node()->view(pixel)->at(x, y) : whole.at(x, y);
+    };
+    for (const Rect area : {frame, Rect{10, 20, 100, 30}, Rect{0, 0, 120, 15}}) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
+        const long before = rows->made();
+        RenderResources resources;
+        PixelBuffer got(area);
+        renderInto(stacked, got.span(), resources);
+        const Rect under = area.intersected(lower);
+        EXPECT_EQ(rows->made() - before, long(area.width * area.height - under.width * under.height));
+        EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "a buffer was made for a layer under the top one";
         PixelBuffer expected(area);
         for (int y = int(area.y); y < int(area.maxY()); ++y)
             for (int x = int(area.x); x < int(area.maxX()); ++x) expected(x, y) = want(x, y);
