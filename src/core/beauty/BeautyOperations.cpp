@@ -374,6 +374,10 @@ Image maximumWithin(const Image& top, const Image& bottom, const Rect& bounds, c
     return inside.isEmpty() ? bottom : boundedMaximum(bottom, top, inside);
 }
 
+void uniteWithin(std::optional<Image>& into, const Image& shape, const Rect& bounds, const Rect& extent) {
+    into = into ? maximumWithin(shape, *into, bounds, extent) : shape;
+}
+
 Image inverted(const Image& mask) { return mask.applyingFilter("CIColorInvert"); }
 
 }  // namespace velmora::beauty

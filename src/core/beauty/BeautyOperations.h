@@ -97,6 +97,9 @@ Image maximum(const Image& top, const Image& bottom, const Rect& extent);
 // (BoundedMaximumNode). Taken everywhere, each of a group's faces added a shape that every tile
 // reading the union rendered over all of its area.
 Image maximumWithin(const Image& top, const Image& bottom, const Rect& bounds, const Rect& extent);
+// Adds `shape`, black outside `bounds`, to the union in `into` by maximumWithin; the first shape
+// is the union.
+void uniteWithin(std::optional<Image>& into, const Image& shape, const Rect& bounds, const Rect& extent);
 Image inverted(const Image& mask);
 
 }  // namespace velmora::beauty

@@ -111,10 +111,6 @@ std::optional<Shape> brow(std::vector<PointD> Q, PointD L, PointD R, PointD u, d
     return Shape{soft, box.outset(std::ceil(3 * sigma) + 2)};
 }
 
-void add(std::optional<Image>& mask, const Shape& shape, const Rect& extent) {
-    mask = mask ? maximumWithin(shape.mask, *mask, shape.bounds, extent) : shape.mask;
-}
-
 }  // namespace
 
 double eyeScale(const PhotoAnalysis::Face& face, double width) {
@@ -136,7 +132,8 @@ std::optional<Image> browShapeMask(const PhotoAnalysis& analysis, const Rect& ex
             if (points->size() <= 2) continue;
             std::vector<PointD> Q;
             for (const PointD& p : *points) Q.push_back({p.x * W, p.y * H});
-            if (auto shape = brow(std::move(Q), L, R, u, ew, s, extent)) add(mask, *shape, extent);
+            if (auto shape = brow(std::move(Q), L, R, u, ew, s, extent))
+                uniteWithin(mask, shape->mask, shape->bounds, extent);
         }
     }
     if (!mask) return std::nullopt;
@@ -148,10 +145,9 @@ std::optional<Image> blushStyleMask(const PhotoAnalysis& analysis, const Rect& e
     std::optional<Image> mask;
     // Centre offset (x away from the nose), outer radius, inner radius share, vertical semi-axis.
     const auto shape = [&](PointD centre, double r, double innerShare, double vertical) {
-        add(mask,
-            {ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent),
-             ellipseReach(centre, r, vertical, extent)},
-            extent);
+        uniteWithin(mask,
+                    ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent),
+                    ellipseReach(centre, r, vertical, extent), extent);
     };
     for (const auto& face : analysis.faces) {
         if (!face.leftEye || !face.rightEye) continue;

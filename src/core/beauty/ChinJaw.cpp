@@ -32,11 +32,6 @@ Image blob(PointD centre, double rx, double ry, double inner, const Rect& extent
     return ellipse(centre, rx, ry, inner, extent).compositedOver(black(extent)).cropped(extent);
 }
 
-// `mask` black outside `bounds`.
-void addMask(std::optional<Image>& into, const Image& mask, const Rect& bounds, const Rect& extent) {
-    into = into ? maximumWithin(mask, *into, bounds, extent) : mask;
-}
-
 }  // namespace
 
 double chinTurn(const PhotoAnalysis::Face& face, const Rect& extent) {
@@ -97,7 +92,7 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
                                       .applyingFilter("CIColorMatrix", {{"inputRVector", float4{k, 0, 0, 0}},
                                                                         {"inputGVector", float4{0, k, 0, 0}},
                                                                         {"inputBVector", float4{0, 0, k, 0}}});
-            addMask(chins, ellipse, ellipseReach(centre, rx, 0.65 * L, e), e);
+            uniteWithin(chins, ellipse, ellipseReach(centre, rx, 0.65 * L, e), e);
         }
         std::vector<PointD> path;
         for (const PointD& n : face.contourPts)
@@ -110,7 +105,8 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
             for (int k = 0; k < steps; ++k) {
                 const PointD at{p.x + (q.x - p.x) * k / steps, p.y + (q.y - p.y) * k / steps};
                 const PointD centre{at.x, at.y - 0.22 * L};
-                addMask(jaws, blob(centre, 0.3 * L, 0.22 * L, 0.1, e), ellipseReach(centre, 0.3 * L, 0.22 * L, e), e);
+                uniteWithin(jaws, blob(centre, 0.3 * L, 0.22 * L, 0.1, e), ellipseReach(centre, 0.3 * L, 0.22 * L, e),
+                            e);
             }
         }
     }

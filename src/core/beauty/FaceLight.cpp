@@ -40,11 +40,6 @@ double noseScale(const PhotoAnalysis::Face& face, double W) {
     return std::max(face.noseSize.width * W, 0.24 * face.bounds.width * W);
 }
 
-// `mask` black outside `bounds`.
-void merge(std::optional<Image>& into, const std::optional<Image>& mask, const Rect& bounds, const Rect& e) {
-    if (mask) into = into ? maximumWithin(*mask, *into, bounds, e) : *mask;
-}
-
 }  // namespace
 
 std::optional<NoseLines> noseLines(const PhotoAnalysis::Face& face, const Rect& extent) {
@@ -147,8 +142,10 @@ Image applyUnderEyeLight(const Image& image, const std::vector<PhotoAnalysis::Fa
                 return moved;
             };
             const std::vector<PointD> bandPath = down(0.13), linePath = down(0.3);
-            merge(band, strokeMask(bandPath, 0.16 * es, e), strokeBounds(bandPath, 0.16 * es, e), e);
-            merge(line, strokeMask(linePath, 0.06 * es, e), strokeBounds(linePath, 0.06 * es, e), e);
+            if (const auto m = strokeMask(bandPath, 0.16 * es, e))
+                uniteWithin(band, *m, strokeBounds(bandPath, 0.16 * es, e), e);
+            if (const auto m = strokeMask(linePath, 0.06 * es, e))
+                uniteWithin(line, *m, strokeBounds(linePath, 0.06 * es, e), e);
         }
     }
     const auto soft = [&](const Image& mask, double sigma) {

@@ -99,7 +99,7 @@ Image addCatchlights(const Image& image, const std::vector<Disc>& irisList, cons
         for (const CatchlightSpot& spot : it->second) {
             const Disc one{{c.x + 0.8 * spot.dx * r, c.y + 0.7 * spot.dy * r}, 0.75 * spot.size * r};
             const auto d = discs({one}, e, std::max(spot.soft, 0.6), spot.aspect);
-            if (d) spots = spots ? maximumWithin(*d, *spots, discReach(one, spot.aspect, e), e) : *d;
+            if (d) uniteWithin(spots, *d, discReach(one, spot.aspect, e), e);
         }
     }
     if (!spots) return image;

@@ -47,7 +47,7 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
         for (const PointD& c : {*face.leftEye, *face.rightEye}) {
             const PointD centre{c.x * e.width, c.y * e.height + 0.05 * es};
             const Image lens = ellipse(centre, 1.35 * es, es, 0.75, e).compositedOver(black(e));
-            lenses = lenses ? maximumWithin(lens, *lenses, ellipseReach(centre, 1.35 * es, es, e), e) : lens;
+            uniteWithin(lenses, lens, ellipseReach(centre, 1.35 * es, es, e), e);
         }
     }
     if (!lenses) return image;
