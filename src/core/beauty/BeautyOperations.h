@@ -73,9 +73,10 @@ Image heldLowResBlur(const Image& image, double sigma, const Rect& extent);
 // copies are a tile's, where a render in one piece held frames of every step.
 constexpr double kHeldTileSide = 1536;
 Image heldInTiles(const Image& image, const Rect& frame, double side = kHeldTileSide);
-// Above this many pixels an export holds the input of each finishing step that reads it through a
-// blur (heldInput).
-constexpr double kHeldStepPixels = 6'000'000;
+// Above this many pixels a render without a stage cache (an export's) holds what several of its
+// renders read: the skin stages' checkpoints, the spot masks, and the input of each finishing step
+// that reads it through a blur (heldInput).
+constexpr double kLargePhotoPixels = 6'000'000;
 // The image held in tiles when `hold`, unless its pixels are in memory already. The finishing steps
 // each read the one before through blurs: read through the graph, every tile of the next render
 // rendered all of them over the sum of their reaches, for a group portrait's make-up most of the

@@ -34,7 +34,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kLargePixels = 6'000'000;
 constexpr double kHalfSizePixels = 1'000'000;
 // The retouch's checkpoint over a wide work rectangle (a group's faces) is rendered in bands of
 // at most this many pixels: a 24 MP portrait of one face keeps it in one piece.
@@ -199,7 +198,7 @@ public:
         const Rect& e = v.extent;
         // A large uncached photo is read by many separate renders below: each checkpoint holds its
         // pixels once, over the skin's rectangle, or over the whole photo when skin fills most of it.
-        if (!m_key && double(e.width) * e.height > kLargePixels) m_work = workRect();
+        if (!m_key && double(e.width) * e.height > beauty::kLargePhotoPixels) m_work = workRect();
         // A keyed render (a preview) is cut the same way, its checkpoints held exactly as the
         // graph gives them: its stages and the slider steps after it then compute only the skin's
         // rectangle, with the same bits.
@@ -230,7 +229,8 @@ public:
             else if (stage1Key)
                 current = keepFlat(rendered(current), *stage1Key, m_input, [&] { return flatInput(input); });
             else if (m_work) current = workPinned(current);
-            else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
+            else if (double(e.width) * e.height > beauty::kLargePhotoPixels || s.evenTone > 0.01)
+                current = r.materialize(current);
         }
 
         // The spot area's masks have no reader past the spot stage, but the lips' and the mouth's
@@ -987,7 +987,7 @@ private:
     // gives instead of developing the photo again each; large photos have their checkpoints instead.
     Image held(const Image& image) const {
         const Rect e = v.extent.integral();
-        if (!(e == v.extent) || double(e.width) * e.height > kLargePixels) return image;
+        if (!(e == v.extent) || double(e.width) * e.height > beauty::kLargePhotoPixels) return image;
         return Image::fromPixels(render(image, e));
     }
 
@@ -1056,7 +1056,7 @@ Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const P
     current = beauty::faceFeatures(current, values, settings);
     // An export of a large photo holds what its finishing steps blur, as the skin stages hold their
     // checkpoints; a keyed render keeps its own checkpoints in the stage cache.
-    const bool holdSteps = !key && extent.width * extent.height > beauty::kHeldStepPixels;
+    const bool holdSteps = !key && extent.width * extent.height > beauty::kLargePhotoPixels;
     return beauty::applyBeautyExtras(std::move(current), analysis, settings, maps, values.faceW, holdSteps);
 }
 

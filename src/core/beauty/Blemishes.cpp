@@ -23,7 +23,6 @@ namespace velmora::beauty {
 namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // detection runs where faces are at most this wide
-constexpr double kLargePixels = 6'000'000;   // uncached inputs above this materialise their masks
 // A mask's graph holds a dozen working copies as large as what it renders at once: a wide mask
 // (a group's faces) is rendered in bands of at most this many pixels. Smaller bands would work
 // out more of the blurs' margins again for little less memory.
@@ -202,7 +201,7 @@ bool hasFinerSpots(const BlemishPass& pass, double s) {
 }  // namespace
 
 bool blemishSearchKept(const StageHost& renderer, const Rect& extent, const BlemishPass& pass) {
-    if (!(double(extent.width) * extent.height > kLargePixels) || !(pass.faceWidth > 0)) return false;
+    if (!(double(extent.width) * extent.height > kLargePhotoPixels) || !(pass.faceWidth > 0)) return false;
     const std::optional<std::string> name = keptNameOf(pass);
     if (!name) return false;
     ImageStore& products = renderer.stages();
@@ -320,7 +319,7 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     // and the fill is read: the rest of it is only ever read around them.
     const Rect skinR = workingRect(s, 2).intersected(R);
     const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
-    const bool large = !key && double(extent.width) * extent.height > kLargePixels;
+    const bool large = !key && double(extent.width) * extent.height > kLargePhotoPixels;
     const auto flatPixels = [&](const Image& img, const Rect& r) {
         return renderer.materializeHeldInBands(img.cropped(r), kMaskBandPixels);
     };
