@@ -78,40 +78,50 @@ std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect)
     return litRuns(std::vector<HeldMask>{{mask, scale}}, rect);
 }
 
+namespace {
+
+// A piece of a mask to look for lit tiles in: the rectangle rendered, and the one searched.
+struct MaskPiece {
+    Rect rendered, searched;
+};
+
+// The lit runs of each piece, side by side, in the pieces' order.
+std::vector<Rect> litRunsOfPieces(const Image& mask, const std::vector<MaskPiece>& pieces) {
+    std::vector<std::vector<Rect>> found(pieces.size());
+    tbb::parallel_for(std::size_t(0), pieces.size(), [&](std::size_t i) {
+        // Isolated: while a piece's render is waited for, a thread takes no other piece's, so no
+        // more pieces are held at once than there are threads.
+        tbb::this_task_arena::isolate([&] {
+            const PixelBuffer pixels = render(mask, pieces[i].rendered);
+            found[i] = litRuns(pixels.view(), 1, pieces[i].searched);
+        });
+    });
+    std::vector<Rect> runs;
+    for (const std::vector<Rect>& piece : found) runs.insert(runs.end(), piece.begin(), piece.end());
+    return runs;
+}
+
+}  // namespace
+
 std::vector<Rect> litRuns(const Image& mask, const Rect& rect) {
     if (const auto view = mask.node() ? mask.node()->view(rect) : std::nullopt) return litRuns(*view, 1, rect);
     // Each row of tiles reads two rows past it either way, clamped to the rectangle, as litRuns
     // over the whole view does. The rows side by side: one after another, each row's small render
     // left most cores waiting, a millisecond and a half of a portrait's zone smoothing.
     const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
-    std::vector<std::vector<Rect>> rows(std::size_t((y1 - y0 + kLitTile - 1) / kLitTile));
-    tbb::parallel_for(std::size_t(0), rows.size(), [&](std::size_t i) {
-        const int bottom = y0 + int(i) * kLitTile, top = std::min(bottom + kLitTile, y1);
-        const Rect band = Rect::fromEdges(x0, std::max(y0, bottom - 2), x1, std::min(y1, top + 2));
-        // Isolated: while the band's render is waited for, a thread takes no other row's band, so
-        // no more bands are held at once than there are threads.
-        tbb::this_task_arena::isolate([&] {
-            const PixelBuffer pixels = render(mask, band);
-            rows[i] = litRuns(pixels.view(), 1, Rect::fromEdges(x0, bottom, x1, top));
-        });
-    });
-    std::vector<Rect> runs;
-    for (const std::vector<Rect>& row : rows) runs.insert(runs.end(), row.begin(), row.end());
-    return runs;
+    std::vector<MaskPiece> rows;
+    for (int bottom = y0; bottom < y1; bottom += kLitTile) {
+        const int top = std::min(bottom + kLitTile, y1);
+        rows.push_back({Rect::fromEdges(x0, std::max(y0, bottom - 2), x1, std::min(y1, top + 2)),
+                        Rect::fromEdges(x0, bottom, x1, top)});
+    }
+    return litRunsOfPieces(mask, rows);
 }
 
 std::vector<Rect> litRunsWithin(const Image& mask, const std::vector<Rect>& runs) {
-    std::vector<std::vector<Rect>> within(runs.size());
-    tbb::parallel_for(std::size_t(0), runs.size(), [&](std::size_t i) {
-        // Isolated: while the run's render is waited for, a thread takes no other run's.
-        tbb::this_task_arena::isolate([&] {
-            const PixelBuffer pixels = render(mask, runs[i]);
-            within[i] = litRuns(pixels.view(), 1, runs[i]);
-        });
-    });
-    std::vector<Rect> lit;
-    for (const std::vector<Rect>& run : within) lit.insert(lit.end(), run.begin(), run.end());
-    return lit;
+    std::vector<MaskPiece> pieces;
+    for (const Rect& run : runs) pieces.push_back({run, run});
+    return litRunsOfPieces(mask, pieces);
 }
 
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) {
