@@ -28,6 +28,12 @@ bool anyKeyStartsWith(const std::vector<std::string>& keys, const std::string& p
     return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return k.rfind(prefix, 0) == 0; });
 }
 
+// The portrait with `s` applied, rendered without a stage cache, as an export renders it.
+Image uncachedBeauty(const EditRenderer& renderer, const Portrait& p, const BeautySettings& s) {
+    return renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, p.image.extent()),
+                                std::nullopt, std::nullopt, false);
+}
+
 // Pixels at least three pixels outside the skin ellipse.
 bool clearlyOutside(int x, int y) {
     const int top = Portrait::kSide - 1 - y;
@@ -66,8 +72,7 @@ TEST(SmallUncachedBeauty, HoldsItsSkinStagesOnceForTheRendersAfterThem) {
     s.skinSmooth = 1;
     s.eyeBags = 1;
     const Rect extent = p.image.extent();
-    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
-                                           std::nullopt, std::nullopt, false);
+    const Image out = uncachedBeauty(renderer, p, s);
     const std::uint64_t before = renderedNodeCount();
     const PixelBuffer tiled = test::renderTiled(out, extent, 60);
     EXPECT_EQ(renderedNodeCount() - before, 16u);  // a copy of the held pixels a tile
@@ -80,8 +85,7 @@ TEST(BlemishRemoval, FullStrengthCutsSpotContrastAndLeavesEverythingOutsideTheSk
     BeautySettings s = test::beautyOff();
     s.blemish = 1;
     const Rect extent = p.image.extent();
-    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
-                                           std::nullopt, std::nullopt, false);
+    const Image out = uncachedBeauty(renderer, p, s);
     const PixelBuffer a = render(p.image, extent), b = render(out, extent);
     for (const auto& [x, top] : Portrait::kSpots) {
         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(top));
@@ -109,8 +113,7 @@ TEST(BlemishRemoval, WholeAndTiledRendersAreEqual) {
     s.shine = 0.5;
     s.skinBrighten = 0.3;
     const Rect extent = p.image.extent();
-    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
-                                           std::nullopt, std::nullopt, false);
+    const Image out = uncachedBeauty(renderer, p, s);
     const PixelBuffer whole = render(out, extent);
     const PixelBuffer tiled = test::renderTiled(out, extent, 100);
     EXPECT_EQ(test::firstDifference(whole, tiled), "");
@@ -1070,8 +1073,7 @@ TEST(BeautyPass, RednessAndSkinToneActOnlyOnSkin) {
     s.redness = 1;
     s.skinBrighten = 0.5;
     const Rect extent = p.image.extent();
-    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
-                                           std::nullopt, std::nullopt, false);
+    const Image out = uncachedBeauty(renderer, p, s);
     const PixelBuffer a = render(p.image, extent), b = render(out, extent);
     const float4 before = Portrait::at(a, Portrait::kBlotchX, Portrait::kBlotchTop);
     const float4 after = Portrait::at(b, Portrait::kBlotchX, Portrait::kBlotchTop);
