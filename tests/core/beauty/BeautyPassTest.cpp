@@ -975,7 +975,7 @@ struct LargePortrait {
 
 TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
     const LargePortrait large;
-    constexpr int kWidth = LargePortrait::kWidth, kHeight = LargePortrait::kHeight;
+    constexpr int kHeight = LargePortrait::kHeight;
     const Image& frame = large.frame;
     const PhotoAnalysis& analysis = large.analysis;
     BeautySettings s = test::beautyOff();

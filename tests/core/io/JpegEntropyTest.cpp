@@ -85,7 +85,7 @@ TEST(JpegEntropy, TheVectorAndPlainCodersWriteTheSameBits) {
         std::vector<JCOEF> block(DCTSIZE2, 0);
         for (auto& value : block) {
             state = state * 1664525u + 1013904223u;
-            if (state >> 28 < 5) value = JCOEF(int(state >> 8 & 2047) - 1023 >> (state >> 4 & 7));
+            if (state >> 28 < 5) value = JCOEF((int(state >> 8 & 2047) - 1023) >> (state >> 4 & 7));
         }
         blocks.push_back(block);
     }

@@ -27,7 +27,7 @@ std::vector<std::uint8_t> picture(int width, int height, int rowBytes) {
 }
 
 // Noise, which at a high quality takes many times the bytes a photo does.
-std::vector<std::uint8_t> noise(int width, int height, int rowBytes) {
+std::vector<std::uint8_t> noise(int height, int rowBytes) {
     std::vector<std::uint8_t> rgb(std::size_t(rowBytes) * height);
     std::uint32_t state = 12345;
     for (auto& value : rgb) value = std::uint8_t((state = state * 1664525u + 1013904223u) >> 24);
@@ -72,7 +72,7 @@ Result<std::vector<std::uint8_t>> encodedInBands(const std::vector<std::uint8_t>
 void expectTheWholePicturesBytes(const Case& c) {
     SCOPED_TRACE(c.why);
     const int rowBytes = c.width * 3 + c.padding;
-    const auto rgb = c.noisy ? noise(c.width, c.height, rowBytes) : picture(c.width, c.height, rowBytes);
+    const auto rgb = c.noisy ? noise(c.height, rowBytes) : picture(c.width, c.height, rowBytes);
     const auto whole = encodeRows(rgb.data(), c.width, c.height, rowBytes, c.quality, c.chroma);
     ASSERT_TRUE(whole) << whole.error().message;
     const auto streamed = encodedAsTheyCome(rgb, c);
