@@ -105,6 +105,12 @@ std::vector<Rect> litRunsOfPieces(const Image& mask, const std::vector<MaskPiece
 
 std::vector<Rect> litRuns(const Image& mask, const Rect& rect) {
     if (const auto view = mask.node() ? mask.node()->view(rect) : std::nullopt) return litRuns(*view, 1, rect);
+    // Grey values held over just the rectangle (skinHeldForTiles) are read where they are: the
+    // rows of tiles rendered into the working format took a portrait's zone smoothing half a
+    // millisecond, most of it spreading the grey values into four channels.
+    if (const auto* inset = dynamic_cast<const InsetNode*>(mask.node()); inset && inset->rect() == rect.integral())
+        if (const auto* grey = dynamic_cast<const GreySourceNode*>(inset->inputs()[1].node()))
+            return litRuns(std::vector<HeldMask>{{{}, 1, grey}}, rect);
     // Each row of tiles reads two rows past it either way, clamped to the rectangle, as litRuns
     // over the whole view does. The rows side by side: one after another, each row's small render
     // left most cores waiting, a millisecond and a half of a portrait's zone smoothing.
@@ -126,9 +132,13 @@ std::vector<Rect> litRunsWithin(const Image& mask, const std::vector<Rect>& runs
 
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) {
     const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
-    std::vector<Rect> runs;
-    for (int bottom = y0; bottom < y1; bottom += kLitTile) {
-        const int top = std::min(bottom + kLitTile, y1);
+    const int tileRows = y1 > y0 ? (y1 - y0 + kLitTile - 1) / kLitTile : 0;
+    // The rows of tiles side by side: a dark tile is read whole, and a group portrait's zone skin
+    // took a millisecond and a half on one core.
+    std::vector<std::vector<Rect>> rows(static_cast<std::size_t>(tileRows));
+    tbb::parallel_for(0, tileRows, [&](int row) {
+        const int bottom = y0 + row * kLitTile, top = std::min(bottom + kLitTile, y1);
+        std::vector<Rect>& runs = rows[std::size_t(row)];
         bool joining = false;
         for (int left = x0; left < x1; left += kLitTile) {
             const int right = std::min(left + kLitTile, x1);
@@ -138,7 +148,9 @@ std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) 
             else if (on) runs.push_back(Rect{double(left), double(bottom), double(right - left), double(top - bottom)});
             joining = on;
         }
-    }
+    });
+    std::vector<Rect> runs;
+    for (const std::vector<Rect>& row : rows) runs.insert(runs.end(), row.begin(), row.end());
     return runs;
 }
 
