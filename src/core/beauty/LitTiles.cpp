@@ -36,8 +36,9 @@ bool lights(const HeldMask& mask, int left, int bottom, int right, int top) {
     const int ay = clampTo(int(std::floor(bottom * mask.scale)) - 2, my0, my1 - 1);
     const int by = clampTo(int(std::ceil(top * mask.scale)) + 2, ay + 1, my1);
     if (mask.grey) {
+        const int gx0 = int(mask.grey->extent().x);
         for (int y = ay; y < by; ++y) {
-            const float* row = mask.grey->values(y) - mx0;
+            const float* row = mask.grey->values(y) - gx0;
             for (int x = ax; x < bx; ++x)
                 if (!(row[x] <= 0)) return true;
         }
@@ -53,15 +54,22 @@ bool lights(const HeldMask& mask, int left, int bottom, int right, int top) {
 
 }  // namespace
 
-Rect HeldMask::rect() const { return grey ? grey->extent() : pixels.rect; }
+Rect HeldMask::rect() const {
+    const Rect held = grey ? grey->extent() : pixels.rect;
+    return read.isEmpty() ? held : read.intersected(held);
+}
 
 std::optional<Rect> litBounds(const HeldMask& mask) {
-    if (!mask.grey) return litBounds(mask.pixels);
     const Rect held = mask.rect();
+    if (!mask.grey) {
+        if (held.isEmpty()) return std::nullopt;
+        return litBounds(PixelView{mask.pixels.row(int(held.y)) + int(held.x), held, mask.pixels.stride});
+    }
     const int x0 = int(held.x), x1 = x0 + int(held.width), y0 = int(held.y), y1 = y0 + int(held.height);
+    const int gx0 = int(mask.grey->extent().x);
     int left = x1, right = x0 - 1, top = y1, bottom = y0 - 1;
     for (int y = y0; y < y1; ++y) {
-        const float* row = mask.grey->values(y) - x0;
+        const float* row = mask.grey->values(y) - gx0;
         int first = x0;
         while (first < x1 && row[first] <= 0) ++first;
         if (first == x1) continue;
@@ -105,12 +113,15 @@ std::vector<Rect> litRunsOfPieces(const Image& mask, const std::vector<MaskPiece
 
 std::vector<Rect> litRuns(const Image& mask, const Rect& rect) {
     if (const auto view = mask.node() ? mask.node()->view(rect) : std::nullopt) return litRuns(*view, 1, rect);
-    // Grey values held over just the rectangle (skinHeldForTiles) are read where they are: the
-    // rows of tiles rendered into the working format took a portrait's zone smoothing half a
-    // millisecond, most of it spreading the grey values into four channels.
-    if (const auto* inset = dynamic_cast<const InsetNode*>(mask.node()); inset && inset->rect() == rect.integral())
-        if (const auto* grey = dynamic_cast<const GreySourceNode*>(inset->inputs()[1].node()))
-            return litRuns(std::vector<HeldMask>{{{}, 1, grey}}, rect);
+    // Grey values held over the rectangle (skinHeldForTiles) are read where they are, inside it
+    // alone as the rows below read it: the rows of tiles rendered into the working format took a
+    // portrait's zone smoothing half a millisecond, most of it spreading the grey values into four
+    // channels.
+    const Rect whole = rect.integral();
+    if (const auto* inset = dynamic_cast<const InsetNode*>(mask.node()); inset && inset->rect().contains(whole))
+        if (const auto* grey = dynamic_cast<const GreySourceNode*>(inset->inputs()[1].node());
+            grey && grey->extent().contains(whole))
+            return litRuns(std::vector<HeldMask>{{{}, 1, grey, whole}}, rect);
     // Each row of tiles reads two rows past it either way, clamped to the rectangle, as litRuns
     // over the whole view does. The rows side by side: one after another, each row's small render
     // left most cores waiting, a millisecond and a half of a portrait's zone smoothing.
