@@ -386,8 +386,9 @@ private:
             // out beside the dodges, whose small renders at the detection size leave cores idle.
             std::optional<BesideWork<Image>> zoneSkinHeld;
             if (m_work && zoneBounds && beauty::worthTiling(zoneBounds->integral().intersected(e.integral())))
-                zoneSkinHeld.emplace(
-                    [&] { return beauty::skinHeldForTiles(beauty::times(*zones, v.skinW), *zoneBounds, e); });
+                zoneSkinHeld.emplace([&] {
+                    return beauty::skinHeldForTiles(beauty::times(*zones, v.skinW), *zoneBounds, e, 0.7 * v.faceW);
+                });
             // Each step leaves a pixel as it is where the zones are black: each is computed, and
             // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));

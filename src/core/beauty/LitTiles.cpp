@@ -36,8 +36,9 @@ bool lights(const HeldMask& mask, int left, int bottom, int right, int top) {
     const int ay = clampTo(int(std::floor(bottom * mask.scale)) - 2, my0, my1 - 1);
     const int by = clampTo(int(std::ceil(top * mask.scale)) + 2, ay + 1, my1);
     if (mask.grey) {
+        const int gx0 = int(mask.grey->extent().x);
         for (int y = ay; y < by; ++y) {
-            const float* row = mask.grey->values(y) - mx0;
+            const float* row = mask.grey->values(y) - gx0;
             for (int x = ax; x < bx; ++x)
                 if (!(row[x] <= 0)) return true;
         }
@@ -53,15 +54,22 @@ bool lights(const HeldMask& mask, int left, int bottom, int right, int top) {
 
 }  // namespace
 
-Rect HeldMask::rect() const { return grey ? grey->extent() : pixels.rect; }
+Rect HeldMask::rect() const {
+    const Rect held = grey ? grey->extent() : pixels.rect;
+    return read.isEmpty() ? held : read.intersected(held);
+}
 
 std::optional<Rect> litBounds(const HeldMask& mask) {
-    if (!mask.grey) return litBounds(mask.pixels);
     const Rect held = mask.rect();
+    if (!mask.grey) {
+        if (held.isEmpty()) return std::nullopt;
+        return litBounds(PixelView{mask.pixels.row(int(held.y)) + int(held.x), held, mask.pixels.stride});
+    }
     const int x0 = int(held.x), x1 = x0 + int(held.width), y0 = int(held.y), y1 = y0 + int(held.height);
+    const int gx0 = int(mask.grey->extent().x);
     int left = x1, right = x0 - 1, top = y1, bottom = y0 - 1;
     for (int y = y0; y < y1; ++y) {
-        const float* row = mask.grey->values(y) - x0;
+        const float* row = mask.grey->values(y) - gx0;
         int first = x0;
         while (first < x1 && row[first] <= 0) ++first;
         if (first == x1) continue;
@@ -105,6 +113,15 @@ std::vector<Rect> litRunsOfPieces(const Image& mask, const std::vector<MaskPiece
 
 std::vector<Rect> litRuns(const Image& mask, const Rect& rect) {
     if (const auto view = mask.node() ? mask.node()->view(rect) : std::nullopt) return litRuns(*view, 1, rect);
+    // Grey values held over the rectangle (skinHeldForTiles) are read where they are, inside it
+    // alone as the rows below read it: the rows of tiles rendered into the working format took a
+    // portrait's zone smoothing half a millisecond, most of it spreading the grey values into four
+    // channels.
+    const Rect whole = rect.integral();
+    if (const auto* inset = dynamic_cast<const InsetNode*>(mask.node()); inset && inset->rect().contains(whole))
+        if (const auto* grey = dynamic_cast<const GreySourceNode*>(inset->inputs()[1].node());
+            grey && grey->extent().contains(whole))
+            return litRuns(std::vector<HeldMask>{{{}, 1, grey, whole}}, rect);
     // Each row of tiles reads two rows past it either way, clamped to the rectangle, as litRuns
     // over the whole view does. The rows side by side: one after another, each row's small render
     // left most cores waiting, a millisecond and a half of a portrait's zone smoothing.
@@ -126,9 +143,13 @@ std::vector<Rect> litRunsWithin(const Image& mask, const std::vector<Rect>& runs
 
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) {
     const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
-    std::vector<Rect> runs;
-    for (int bottom = y0; bottom < y1; bottom += kLitTile) {
-        const int top = std::min(bottom + kLitTile, y1);
+    const int tileRows = y1 > y0 ? (y1 - y0 + kLitTile - 1) / kLitTile : 0;
+    // The rows of tiles side by side: a dark tile is read whole, and a group portrait's zone skin
+    // took a millisecond and a half on one core.
+    std::vector<std::vector<Rect>> rows(static_cast<std::size_t>(tileRows));
+    tbb::parallel_for(0, tileRows, [&](int row) {
+        const int bottom = y0 + row * kLitTile, top = std::min(bottom + kLitTile, y1);
+        std::vector<Rect>& runs = rows[std::size_t(row)];
         bool joining = false;
         for (int left = x0; left < x1; left += kLitTile) {
             const int right = std::min(left + kLitTile, x1);
@@ -138,7 +159,9 @@ std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) 
             else if (on) runs.push_back(Rect{double(left), double(bottom), double(right - left), double(top - bottom)});
             joining = on;
         }
-    }
+    });
+    std::vector<Rect> runs;
+    for (const std::vector<Rect>& row : rows) runs.insert(runs.end(), row.begin(), row.end());
     return runs;
 }
 

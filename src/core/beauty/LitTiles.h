@@ -45,7 +45,9 @@ struct HeldMask {
     PixelView pixels;
     double scale = 1;
     const GreySourceNode* grey = nullptr;  // its extent is the held rectangle; `pixels` is unused
+    Rect read;                             // the held pixels read, whole pixels; empty: all of them
 
+    // The held pixels read, past which a read gives their edge.
     Rect rect() const;
 };
 // The whole-pixel bounds of the held pixels whose first channel is not at most zero (NaN lit), as

@@ -262,12 +262,20 @@ Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double
     return smoothed(image, smoothingBlurs(image, skin, faceWidth), skin, amount, texture, edgeGuard);
 }
 
-Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent) {
+Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent, double faceWidth) {
     const Rect B = bounds.integral().intersected(extent.integral());
-    if (B.isEmpty()) return skin;
+    if (B.isEmpty() || !skin.node()) return skin;
+    // Over what the wide blur of the weighted photo reads round the bounds too: the weighting then
+    // reads the grey values span by span, where across the rectangle's edge it read a frame of the
+    // mask in the working format first, its graph rendered again round it (a portrait's zone
+    // smoothing, a millisecond of 7.5 on 4 cores).
+    const SmoothingBlurs blurs = smoothingBlurs(Image::constant({0, 0, 0, 1}).cropped(extent), skin, faceWidth);
+    Rect held = B;
+    if (const auto reads = readsOf(*blurs.big.blurred.node(), scaledUpReads(blurs.big, B), *skin.node()))
+        held = held.united(*reads).integral().intersected(extent.integral());
     // A group's bounds span most of the frame: held as grey values, the mask takes a quarter of
     // the working format's memory.
-    return Image(std::make_shared<InsetNode>(skin, heldMaskPixels(skin.cropped(B), B), B));
+    return Image(std::make_shared<InsetNode>(skin, heldMaskPixels(skin.cropped(held), held), held));
 }
 
 Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
@@ -279,7 +287,7 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
     // Where the mask is dark the smoothing mixes in none of its blurs: the mask, rendered once,
     // says which tiles to work out, and every tile reads it from there. A mask already held over
     // the bounds is read in place.
-    const Image held = heldOver(skin, B) ? skin : skinHeldForTiles(skin, bounds, E);
+    const Image held = heldOver(skin, B) ? skin : skinHeldForTiles(skin, bounds, E, faceWidth);
     const std::vector<Rect> runs = litRuns(held, B);
     SmoothingBlurs blurs = smoothingBlurs(image, held, faceWidth);
     // The wide blur reads the weighted photo far round each run: over many runs it is worked out
@@ -296,7 +304,7 @@ bool smoothSkinInTilesInPlace(PixelBuffer& pixels, const Image& under, const Ima
     const auto shown = std::make_shared<PixelViewNode>(pixels.view());
     const Image image(std::make_shared<InsetNode>(under, Image(shown), pixels.rect()));
     // As smoothSkinInTiles works it out: every blur held here reads the pixels before any is written.
-    const Image held = heldOver(skin, B) ? skin : skinHeldForTiles(skin, bounds, E);
+    const Image held = heldOver(skin, B) ? skin : skinHeldForTiles(skin, bounds, E, faceWidth);
     const std::vector<Rect> runs = litRuns(held, B);
     SmoothingBlurs blurs = smoothingBlurs(image, held, faceWidth);
     if (cheaperHeld(blurs.big, blurs.bigSigma, runs, B)) blurs.big = heldOver(blurs.big, B);

@@ -78,8 +78,9 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
 // tile's smoothing reads them too far round it.
 bool smoothSkinInTilesInPlace(PixelBuffer& pixels, const Image& under, const Image& skin, const Rect& bounds,
                               double faceWidth, double amount, double texture, double edgeGuard);
-// The skin mask rendered over the part of `bounds` inside `extent`, the graph around it: what
-// smoothSkinInTiles reads, made ahead (it depends on the masks alone).
-Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent);
+// The skin mask rendered over the part of `bounds` inside `extent` and what a smoothing of
+// `faceWidth` reads of it round them, the graph around that: what smoothSkinInTiles reads, made
+// ahead (it depends on the masks alone).
+Image skinHeldForTiles(const Image& skin, const Rect& bounds, const Rect& extent, double faceWidth);
 
 }  // namespace velmora::beauty

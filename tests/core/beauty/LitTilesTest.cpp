@@ -67,6 +67,24 @@ TEST(LitTiles, AMaskHeldAsGreyValuesLightsTheTilesItsPixelsLight) {
     }
     const Image dark = greyMask(rect, [](int, int) { return 0.0f; });
     EXPECT_TRUE(beauty::litRuns(dark, rect).empty());
+    // Runs in many rows of tiles come in the rows' order, whether the values are held over just
+    // the rectangle searched or over more of the mask: then only those inside it are read, lit
+    // ones round it included.
+    const auto scattered = [](int x, int y) {
+        const bool outside = x < 20 || x >= 580 || y < 10 || y >= 390;
+        return outside || (x * 7 + y * 3) % 1301 == 0 ? 0.5f : 0.0f;
+    };
+    for (const Rect& heldOver : {rect, Rect{0, 0, 600, 400}}) {
+        SCOPED_TRACE(heldOver.width);
+        const Image held = greyMask(heldOver, scattered);
+        const PixelBuffer pixels = render(held, rect);
+        const std::vector<Rect> runs = beauty::litRuns(held, rect);
+        EXPECT_GT(runs.size(), 8u);
+        EXPECT_EQ(runs, beauty::litRuns(pixels.view(), 1, rect));
+        const auto* grey = dynamic_cast<const GreySourceNode*>(held.node()->inputs()[1].node());
+        ASSERT_TRUE(grey);
+        EXPECT_EQ(beauty::litBounds(beauty::HeldMask{{}, 1, grey, rect}), litBounds(pixels.view()));
+    }
 }
 
 // Within runs found from a coarser mask, only the tiles a mask lights itself are kept, split
