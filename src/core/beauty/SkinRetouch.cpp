@@ -87,7 +87,6 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
     split.L1 = L1, split.L2 = L2, split.sigmaM = sigmaM;
 
     const Image g = k.color("toGamma").apply(rect, {image});
-    split.gamma = g;
     split.fine = sigmaF > 0.55 ? blur(g, sigmaF, rect) : g;
     const Image m = mask.cropped(rect);
     // Weighted by the mask, the statistics' inputs are clear where it is: computed only where it
@@ -136,11 +135,14 @@ Image recombinedBands(const Image& image, const SkinBandSplit& split, const Imag
     p.g *= split.grainScale;
     const Image control = ctrl.cropped(rect);
     const Image soft = lowResBlurOfLit(control, lit, 2 * split.sigmaM, rect);
-    return Kernels::shared()
-        .color("skinBands")
+    // The bands' own gamma values, read by them alone: worked out span by span from the pixels they
+    // read anyway, the same bits as the split's frame of them without a second frame read.
+    const Kernels& k = Kernels::shared();
+    const Image gamma = k.color("toGamma").apply(rect, {image});
+    return k.color("skinBands")
         .apply(rect, {image.cropped(rect), split.fine, up(split.final1, split.L1, rect),
                       up(split.final2, split.L2, rect), up(split.stats1, split.L1, rect),
-                      up(split.regional, split.L2, rect), control, split.noise, split.strand, soft, split.gamma, p});
+                      up(split.regional, split.L2, rect), control, split.noise, split.strand, soft, gamma, p});
 }
 
 Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {

@@ -45,7 +45,6 @@ double grainNormalisation(double gamma);
 // alone, so every smoothing or texture amount reads the same split. `lit`: where the mask can be
 // lit (absent: anywhere); the statistics are computed only there.
 struct SkinBandSplit {
-    Image gamma;             // the image in gamma, over rect
     Image fine;              // the gamma image lightly blurred, over rect
     Image final1, stats1;    // middle base and local statistics, at level L1
     Image final2, regional;  // low base and regional texture level, at level L2

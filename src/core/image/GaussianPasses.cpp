@@ -82,6 +82,10 @@ inline void store4(float4* p, const Pixels4& v) { std::memcpy(p, &v, sizeof v); 
             upper[0] = upper[1], upper[1] = upper[2], upper[2] = upper[3];
             load4(lower[0], rows[-k] + x);
             load4(upper[3], rows[3 + k] + x);
+            // Four cache lines on along both rows: a strip's rows lie a frame's row apart, too far
+            // for the hardware to see the run, and a line read on demand stalls every sum.
+            __builtin_prefetch(rows[-k] + x + 16);
+            __builtin_prefetch(rows[3 + k] + x + 16);
             const float wk = w[k];
             for (int j = 0; j < 4; ++j) acc[j] += wk * (lower[j] + upper[j]);
         }

@@ -344,6 +344,18 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
     });
 }
 
+void renderColorStagesHere(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
+                           PixelSpan dst) {
+    const int x0 = int(area.x), width = int(area.width);
+    checkImageCounts(stages);
+    SpanChain chain(stages, first);
+    for (int y = int(area.y); y < int(area.maxY()); ++y)
+        for (int x = x0; x < x0 + width; x += kSpanPixels) {
+            const int n = std::min(kSpanPixels, x0 + width - x);
+            fromPlanes(chain.run(x, y, n), dst.row(y) + x, n);
+        }
+}
+
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
                        const SpanSink& sink) {
     const int x0 = int(area.x), width = int(area.width);

@@ -64,6 +64,11 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
                        const SpanSink& sink);
 
+// The same on the calling thread alone, with plain stores: for a caller that runs its own bands in
+// parallel, each band's pixels read again while they are in cache.
+void renderColorStagesHere(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
+                           PixelSpan dst);
+
 // A colour kernel applied over an extent. Chains of these are fused by the renderer.
 class ColorKernelNode final : public Node {
 public:

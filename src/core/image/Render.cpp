@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -20,6 +21,10 @@
 namespace velmora {
 
 namespace {
+
+// A scale down reads a colour chain band by band only over at least this much: below it, one
+// frame of the chain stays in cache anyway.
+constexpr double kBandedChainPixels = 1'000'000;
 
 std::atomic<std::uint64_t>& nodeRenders() {
     static std::atomic<std::uint64_t> count{0};
@@ -46,6 +51,22 @@ bool readAsValue(const Node& reader, std::size_t input, const Rect& roi) {
     const bool takesValues =
         dynamic_cast<const ColorKernelNode*>(&reader) || (input == 0 && dynamic_cast<const InsetNode*>(&reader));
     return takesValues && uniformOver(image, roi);
+}
+
+// The span's pixels round `keep` (whole pixels inside it, or empty) in one colour, on the calling
+// thread: for a band that a parallel loop of its own makes.
+void fillAround(PixelSpan span, const Rect& keep, float4 colour) {
+    const int x0 = span.x0(), x1 = x0 + span.width();
+    const int kx0 = keep.isEmpty() ? x1 : int(keep.x), kx1 = keep.isEmpty() ? x1 : int(keep.maxX());
+    for (int y = span.y0(); y < span.y0() + span.height(); ++y) {
+        float4* row = span.row(y);
+        if (keep.isEmpty() || y < int(keep.y) || y >= int(keep.maxY())) {
+            std::fill(row + x0, row + x1, colour);
+            continue;
+        }
+        std::fill(row + x0, row + kx0, colour);
+        std::fill(row + kx1, row + x1, colour);
+    }
 }
 
 // Spans handed on to another sink moved by a whole-pixel shift.
@@ -692,6 +713,59 @@ private:
         renderColorStages(stages, first, area, dst);
     }
 
+    // A scale down of a colour chain that nothing else reads (through crops that cover what it
+    // reads, inside an inset over one colour): the chain is made band by band where the scale
+    // reads it, each band resampled while it is in cache, instead of into a frame of everything
+    // the scale reads first. Every band reads the rows a tile of the scale would: the same bits.
+    // False, with nothing rendered, for any other scale.
+    bool scaledChainInBands(const AffineNode& affine, const Rect& area, PixelSpan dst) {
+        const Affine& m = affine.inverse();
+        if (!affine.scalesOnly() || !(std::fabs(m.a) >= 1 && std::fabs(m.d) >= 1)) return false;
+        const Rect reads = affine.regionOfInterest(0, area).integral();
+        if (reads.isEmpty() || reads.isInfinite() || reads.pixelCount() < kBandedChainPixels) return false;
+        const Node* under = underCoveringCrops(affine.inputs()[0], reads);
+        if (!under || under->view(reads)) return false;
+        Rect chainArea = reads;
+        float4 outside{0, 0, 0, 0};
+        const auto* inset = dynamic_cast<const InsetNode*>(under);
+        if (inset) {
+            if (shared(inset) || !(inset->rect() == inset->rect().integral()) ||
+                !inset->extent().integral().contains(reads))
+                return false;
+            const auto colour = uniformOver(inset->inputs()[0], reads);
+            if (!colour) return false;
+            outside = *colour;
+            chainArea = reads.intersected(inset->rect());
+            if (chainArea.isEmpty()) return false;
+        }
+        const auto* top =
+            dynamic_cast<const ColorKernelNode*>(inset ? underCoveringCrops(inset->inputs()[1], chainArea) : under);
+        if (!top || shared(top) || servedWhole(*top) || !top->extent().integral().contains(chainArea) ||
+            top->view(chainArea))
+            return false;
+        const auto chain = colorChain(*top, chainArea);
+        ChainParts parts;
+        ColorChainInput first;
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            if (!readFirstInPlace(image, chainArea, parts, first))
+                first.pixels = inputOver(image, chainArea, parts.keep);
+        }
+        const std::vector<ColorStage> stages = stagesOf(chain, chainArea, parts);
+        const int x0 = int(area.x), width = int(area.width);
+        parallelBands(int(area.y), int(area.maxY()), width, [&](int y0, int y1) {
+            const Rect rows{area.x, double(y0), area.width, double(y1 - y0)};
+            PixelBuffer band(affine.regionOfInterest(0, rows).integral());
+            const PixelSpan span = band.span();
+            const Rect made = band.rect().intersected(chainArea);
+            fillAround(span, made, outside);
+            if (!made.isEmpty()) renderColorStagesHere(stages, first, made, span);
+            ScaledRows(band.view(), m, x0, width).rows(y0, y1, dst);
+        });
+        ++nodeRenders();
+        return true;
+    }
+
     // A node that reads whole inputs renders its whole extent once per resources; tiles copy from it.
     void renderWhole(const Node& node, const Rect& area, PixelSpan dst) {
         const PixelBuffer* whole = m_resources.wholeResult(node.serial());
@@ -760,7 +834,7 @@ private:
             return renderImage(node.inputs()[1], dst.sub(area.intersected(inset->rect())));
         }
         Leases keep;
-        if (const auto* affine = dynamic_cast<const AffineNode*>(&node))
+        if (const auto* affine = dynamic_cast<const AffineNode*>(&node)) {
             if (const auto rows = scaledStack(*affine, area, keep)) {
                 const int x0 = int(area.x), width = int(area.width);
                 parallelRows(int(area.y), int(area.maxY()), width,
@@ -768,6 +842,8 @@ private:
                 ++nodeRenders();
                 return;
             }
+            if (scaledChainInBands(*affine, area, dst)) return;
+        }
         NodeInputs in;
         in.reserve(node.inputs().size());
         for (std::size_t i = 0; i < node.inputs().size(); ++i)

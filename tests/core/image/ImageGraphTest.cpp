@@ -298,6 +298,47 @@ TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
     }
 }
 
+// A scale down of a colour chain that nothing else reads (a masked image lowered for its
+// statistics) is made band by band where the scale reads it, with no frame of the chain: the same
+// pixels as the scale of the chain's pixels held in memory, whole or in tiles, for the chain
+// itself and for the chain inside an inset over one colour whose rectangle cuts across the bands.
+TEST(ImageGraph, AScaleDownOfAChainItAloneReadsMakesItBandByBand) {
+    const Rect frame{-9, 14, 1403, 811};  // over a megapixel: a smaller chain stays one frame
+    const Image src = test::photo(frame);
+    const Image other = test::photo(Rect{-30, 0, 1500, 900});
+    const Image clear = Image::constant(kClear).cropped(frame);
+    const auto chain = [&](const Image& image) {
+        return image.applyColor("chromaDenoise", {other, 0.5f}).applyColor("brightPass", {0.2f});
+    };
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> input;  // what the scale reads, of the chain
+    };
+    const std::vector<Case> cases = {
+        {"the chain", [](const Image& c) { return c; }},
+        {"inside an inset over one colour, through a crop",
+         [&](const Image& c) {
+             return Image(std::make_shared<InsetNode>(clear, c, Rect{40, 101, 900, 517}))
+                 .cropped(Rect{-9, 14, 1350, 800});
+         }},
+    };
+    const Affine scales[] = {Affine::scale(0.5, 0.5), Affine::scale(0.37, 0.41).then(Affine::translation(3.3, -1.6))};
+    for (const Case& c : cases)
+        for (const Affine& scale : scales) {
+            SCOPED_TRACE(c.what);
+            const auto graph = [&](const Image& made) { return c.input(made).transformed(scale); };
+            const Image image = graph(chain(src));
+            const Rect out = image.extent().integral();
+            const PixelBuffer want = render(graph(Image::fromPixels(render(chain(src), frame))), out);
+            PixelBuffer whole(out);
+            RenderResources resources;
+            renderInto(image, whole.span(), resources);
+            EXPECT_EQ(resources.pool().idleBlocks(), std::size_t(0));
+            EXPECT_EQ(test::firstDifference(whole, want), "");
+            EXPECT_EQ(test::firstDifference(test::renderTiled(image, out, 100), want), "");
+        }
+}
+
 // Stored pixels that a chain reads more than once over each span (as its first input, as a later
 // stage's image, inside a chain a stage reads) are put into planes once: the pixels of the same
 // graph reading a copy of its own each time, whole or in tiles.

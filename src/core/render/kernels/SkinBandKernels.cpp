@@ -1,10 +1,12 @@
 #include "render/kernels/SkinBandKernels.h"
 
+#include "image/GaussianPasses.h"
 #include "image/Kernels.h"
 #include "image/TableIndex.h"
 #include "render/kernels/GammaSpanPlanes.h"
 #include "render/kernels/KernelMath.h"
 
+#include <xmmintrin.h>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -193,8 +195,20 @@ void lumaRow(const PixelView& src, int y, int left, int width, float* out) {
     }
 }
 
+// Outputs of the band form larger than this are written with streaming stores, as a colour
+// chain's are: they would not stay in cache for the blur that reads them next, and stores that
+// read each line first took a third of the detector's time.
+constexpr double kStreamingStrandBytes = 32.0 * 1024 * 1024;
+
+// Strengths as mask pixels; with streaming stores when `stream` (the caller fences).
+void writeStrengths(const float* strength, int n, bool stream, float4* out) {
+    if (!stream) return gaussian::greyPixels(strength, n, 1, out);
+    for (int i = 0; i < n; ++i) _mm_stream_ps(&out[i].r, _mm_setr_ps(strength[i], strength[i], strength[i], 1));
+}
+
 // The span from its taps' lumas: lumas[a][k] holds row rowOf[a] + k from column taps.left.
-void strandFromLumas(const GeneralSpanCall& call, const SpanTaps& taps, const float* const (&lumas)[3][2]) {
+void strandFromLumas(const GeneralSpanCall& call, const SpanTaps& taps, const float* const (&lumas)[3][2],
+                     bool stream = false) {
     const float2 thr{call.values[1], call.values[2]};
     const int n = call.count, left = taps.left;
     // c, x+, x−, y+, y−, then the diagonals a (+,+), b (−,−), d (+,−), e (−,+), as the pixel form
@@ -219,9 +233,12 @@ void strandFromLumas(const GeneralSpanCall& call, const SpanTaps& taps, const fl
             }
         }
     }
+    // Into a plane first: the vector loop stored pixels one channel at a time.
+    float strength[kSpanPixels];
     for (int i = 0; i < n; ++i)
-        call.out[i] = maskValue(lineStrength(tapLuma[0][i], tapLuma[1][i], tapLuma[2][i], tapLuma[3][i], tapLuma[4][i],
-                                             tapLuma[5][i], tapLuma[6][i], tapLuma[7][i], tapLuma[8][i], thr));
+        strength[i] = lineStrength(tapLuma[0][i], tapLuma[1][i], tapLuma[2][i], tapLuma[3][i], tapLuma[4][i],
+                                   tapLuma[5][i], tapLuma[6][i], tapLuma[7][i], tapLuma[8][i], thr);
+    writeStrengths(strength, n, stream, call.out);
 }
 
 // The lumas of the rows a band's taps read, each worked out once over the band's columns: a row
@@ -296,6 +313,7 @@ private:
             for (int x = call.x0; x < call.x0 + call.width; x += kSpanPixels) strandMapSpan(spanAt(x, y));
         return;
     }
+    const bool stream = call.dst.rect.pixelCount() * double(sizeof(float4)) > kStreamingStrandBytes;
     LumaRows rows(call.in[0], call.x0 - reach, call.width + 2 * reach, 2 * reach + 4);
     SpanTaps taps;
     for (int y = call.y0; y < call.y1; ++y)
@@ -317,8 +335,9 @@ private:
                 {lumas[1][0] + (taps.left - rows.left()), lumas[1][1] + (taps.left - rows.left())},
                 {lumas[2][0] + (taps.left - rows.left()), lumas[2][1] + (taps.left - rows.left())},
             };
-            strandFromLumas(span, taps, fromLeft);
+            strandFromLumas(span, taps, fromLeft, stream);
         }
+    if (stream) _mm_sfence();  // streamed pixels are visible before the band counts as done
 }
 
 namespace {
