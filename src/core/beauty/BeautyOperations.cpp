@@ -308,8 +308,12 @@ Image premultiplied(const Image& image, const Image& mask, const std::optional<R
 }
 
 Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, double sigma, const Rect& extent) {
+    return scaledUp(reducedBlurOfLit(weighted, lit, sigma), extent);
+}
+
+ReducedBlur reducedBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, double sigma) {
     const ReducedBlur whole = reducedBlur(weighted, sigma);
-    if (!lit || whole.scale >= 1) return scaledUp(whole, extent);
+    if (!lit || whole.scale >= 1) return whole;
     // As reducedBlur reduces and blurs, with the reduced pixels that read only clear ones known
     // clear: an area average or a bilinear read of them sums zeros by positive weights. Two
     // reduced pixels round the lit part's cover hold every footprint that reaches it.
@@ -318,7 +322,7 @@ Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, dou
     const Rect reach = Rect::fromEdges(std::floor(lit->minX() * s) - 2, std::floor(lit->minY() * s) - 2,
                                        std::ceil(lit->maxX() * s) + 2, std::ceil(lit->maxY() * s) + 2);
     const Image held = within(Image::constant({0, 0, 0, 0}).cropped(small.extent()), small, reach);
-    return scaledUp({held.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}), s}, extent);
+    return {blurOfReduced(held, s, sigma), s};
 }
 
 Rect scaledRect(const Rect& r, double scale) {

@@ -6,6 +6,7 @@
 
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
+#include "render/stages/StageTools.h"
 #include "util/Geometry.h"
 
 #include <optional>
@@ -64,6 +65,8 @@ Image premultiplied(const Image& image, const Image& mask, const std::optional<R
 // the same pixels. Its reduction averages clear pixels to clear ones, to the bit, so it is worked
 // out only where it reads the lit part: the clear frame round it is never filled at full size.
 Image lowResBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, double sigma, const Rect& extent);
+// The same blur before it is scaled back up, as reducedBlur gives it.
+ReducedBlur reducedBlurOfLit(const Image& weighted, const std::optional<Rect>& lit, double sigma);
 // lowResBlur(image, sigma, extent) with its reduced copy rendered once over the extent: a tile of a
 // large photo asks a wide blur for a reduced area that reaches across most of the frame, and read
 // through the graph that rendered the frame's full-size input again for every tile.

@@ -30,6 +30,8 @@ constexpr double kMaskBandPixels = 1'000'000;
 // Mole spots at most this faint leave the mask black: its contrast step keeps only spots above
 // 0.8 / 3.3 after the line rejection, which only lowers them, and a blur, which cannot double them.
 constexpr float kFaintSpots = 0.1f;
+// The texture a spot's fill carries is blurred on a copy reduced until its radius is at most this.
+constexpr double kTextureRadius = 6;
 // Far above any colour a photo holds, yet far below what its squares and sums would overflow.
 constexpr float kOrdinaryValues = 1e6f;
 
@@ -397,8 +399,10 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
     // Over a large lit rectangle an unkeyed pass blends now, only on the tiles its masks light:
     // spots are small, and most of the rectangle round them keeps the input.
     const auto blended = [&](const Image& fill, const Image& M, const Rect& lit, const std::vector<HeldMask>& masks) {
+        const std::optional<std::vector<Rect>> runs =
+            !key && pass.inTiles && worthTiling(lit) ? std::optional(litRuns(masks, lit)) : std::nullopt;
         const auto onlyLit = [&](const Image& result) {
-            if (!key && pass.inTiles && worthTiling(lit)) return withRuns(image, result, litRuns(masks, lit), lit);
+            if (runs) return withRuns(image, result, *runs, lit);
             return lit.contains(extent) ? result : Image(std::make_shared<InsetNode>(image, result, lit));
         };
         const Image allWhite = white(extent);
@@ -406,12 +410,18 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
             return onlyLit(
                 k.color("blendWithMasks")
                     .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
-        const double rf = sigma / s;
+        const double rf = sigma / s, textureSigma = 0.6 * rf;
         const Image c = image.clampedToExtent();
+        // Each run would reduce and blur the photo round itself again, the blur's reach on every
+        // side of a run a tile row high: where that is more than the lit rectangle's, the reduced
+        // blur is worked out once over what the runs read of it, shifted as the texture is.
+        ReducedBlur texture = reducedBlur(c, textureSigma, kTextureRadius);
+        if (runs && cheaperHeld(texture, textureSigma, *runs, lit))
+            texture = heldOver(texture, lit.translated(-2.2 * rf, -1.3 * rf).outset(2).integral());
         const Image fix =
             k.color("addDetail")
                 .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
-                                textureBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
+                                scaledUp(texture, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
         return onlyLit(
             k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(blendAmount(pass.amount))}));
     };
@@ -654,7 +664,6 @@ Image removeBlemishesWith(const StageHost& renderer, const Image& image, const s
 }  // namespace
 
 Image textureBlur(const Image& image, double sigma, const Rect& extent) {
-    constexpr double kTextureRadius = 6;
     return lowResBlur(image, sigma, extent, kTextureRadius);
 }
 

@@ -18,11 +18,12 @@ namespace {
 
 Image blurred(const Image& image, double sigma, const Rect& extent) { return lowResBlur(image, sigma, extent); }
 
-// A wide blur of premultiplied colour, its colour in gamma over its alpha: converted on the
-// reduced copy the blur runs on, whose smooth field the scaling up then reads, instead of at every
-// full-size pixel.
-Image blurInGamma(const Image& weighted, double sigma, const Rect& extent) {
-    const ReducedBlur reduced = reducedBlur(weighted, sigma);
+// A wide blur of premultiplied colour, clear outside `lit`, its colour in gamma over its alpha:
+// converted on the reduced copy the blur runs on, whose smooth field the scaling up then reads,
+// instead of at every full-size pixel. Reduced as lowResBlurOfLit reduces: the clear frame round
+// the lit part is never filled and averaged at full size.
+Image blurInGamma(const Image& weighted, const std::optional<Rect>& lit, double sigma, const Rect& extent) {
+    const ReducedBlur reduced = reducedBlurOfLit(weighted, lit, sigma);
     const Rect small = scaledRect(extent, reduced.scale).outset(2).integral();
     return scaledUp({colorKernel("lowInGamma").apply(small, {reduced.blurred}).clampedToExtent(), reduced.scale},
                     extent);
@@ -211,9 +212,9 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Rect& e = v.extent;
-    const Image low = blurInGamma(premultiplied(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
+    const Image low = blurInGamma(premultiplied(current, v.skin, v.skinBounds), v.skinBounds, 0.05 * v.faceW, e);
     const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
-    const Image clearLow = blurInGamma(premultiplied(current, clear, v.skinBounds), 0.07 * v.faceW, e);
+    const Image clearLow = blurInGamma(premultiplied(current, clear, v.skinBounds), v.skinBounds, 0.07 * v.faceW, e);
     // Untouched where the skin is clear: computed only where it can be lit.
     return within(
         current,
