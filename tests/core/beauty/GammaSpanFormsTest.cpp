@@ -20,7 +20,8 @@ namespace gammaSpanForms {  // its own names in the unity build
 // The skin kernels that run their gamma conversions a plane at a time give their pixel forms' bits
 // at every pixel: values at the gamma tables' edges, zero and below, above one, an unpremultiplied
 // blur's alpha at and near zero (NaN and infinity in its colour), masks that leave the photo as it
-// is at some pixels and over a whole span, and rows that end in a partial span.
+// is at some pixels, over a whole span and over both ends of a span lit only in its middle, and
+// rows that end in a partial span.
 constexpr int kWidth = 300, kHeight = 3;
 const Rect kExtent{0, 0, kWidth, kHeight};
 
@@ -43,7 +44,8 @@ float value(Input input, int k, int n, int c) {
     const auto pick = [](const auto& table, int at) { return table[std::size_t(at) % std::size(table)]; };
     if (input == Input::Mask) {
         const bool clearSpan = n / kWidth == 1 && n % kWidth < 256;
-        return clearSpan ? 0.0f : c == 0 ? pick(kMasks, n * 3 + k) : 0.5f;
+        const bool clearEnd = n / kWidth == 2 && (n % kWidth < 40 || n % kWidth >= 200);
+        return clearSpan || clearEnd ? 0.0f : c == 0 ? pick(kMasks, n * 3 + k) : 0.5f;
     }
     if (c == 3) return pick(kAlphas, n * 7 + k);
     return pick(kEdges, n * (c + 3) + c + 5 * k);

@@ -135,12 +135,24 @@ float4 skinBrighten(sample_t o, sample_t m, float brighten) {
 }
 
 [[VELMORA_SPAN_CLONES]] void skinBrightenSpan(const ColorSpanCall& c) {
-    SpanPlanes go;
-    encodeGammaPlanes(c.in[0], go.v, c.count);
-    const float* in[] = {go.v, c.in[1]};
-    KernelFunction<skinBrightenInGamma>::colorSpan()(withInputs(c, in));
-    decodeGammaPlanes(c.out, c.count);
-    keepPixels(c.in[0], c.out, c.count, [&](int i) { return maskWeight(planesAt(c.in[1], i), 1) < 0.001f; });
+    const auto clear = [&](int i) { return maskWeight(planesAt(c.in[1], i), 1) < 0.001f; };
+    // Only the pixels from the first lit one to the last go through the curve and back: a span
+    // along the skin's edge is mostly clear, and each clear pixel is kept as it is anyway.
+    int begin = 0, end = c.count;
+    while (begin < end && clear(begin)) ++begin;
+    while (end > begin && clear(end - 1)) --end;
+    if (end > begin) {
+        SpanPlanes go;
+        encodeGammaPlanes(c.in[0] + begin, go.v + begin, end - begin);
+        const float* in[] = {go.v + begin, c.in[1] + begin};
+        ColorSpanCall lit = withInputs(c, in);
+        lit.out = c.out + begin;
+        lit.count = end - begin;
+        lit.x0 = c.x0 + begin;
+        KernelFunction<skinBrightenInGamma>::colorSpan()(lit);
+        decodeGammaPlanes(c.out + begin, end - begin);
+    }
+    keepPixels(c.in[0], c.out, c.count, clear);
 }
 
 float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite) {
