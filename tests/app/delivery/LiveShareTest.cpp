@@ -363,7 +363,9 @@ TEST_F(LiveShareTest, AVideoGoesInPartsAndAFailedPartIsTheOnlyOneSentAgain) {
         }
     }
     service.call("POST", "/test/uploads/config", {{"partSize", 10 << 20}});
-    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/part/3"}, {"afterBytes", 4096}});
+    // The part is stored and its reply lost. A connection cut while the body still goes out is no
+    // sure failure: the network layer may send an idempotent PUT again by itself, unseen by the engine.
+    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/part/3"}, {"afterStoring", true}});
     start();
     enqueue(file, "V1");
     ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 60000));
