@@ -178,16 +178,11 @@ public:
             node = node->inputs()[0].node();
         }
         const auto* top = dynamic_cast<const ColorKernelNode*>(node);
-        if (!top || shared(top) || servedWhole(*top) || !top->extent().integral().contains(under) || top->view(under))
-            return false;
+        if (!runsAlone(top, under)) return false;
         makeSharedNodes();
         const auto chain = colorChain(*top, under);
         ChainParts parts;
-        ColorChainInput first;
-        if (chain.front()->kernel().imageCount() > 0) {
-            const Image& image = chain.front()->inputs()[0];
-            if (!readFirstInPlace(image, under, parts, first)) first.pixels = inputOver(image, under, parts.keep);
-        }
+        const ColorChainInput first = firstInputOver(chain, under, parts);
         const ShiftedSink shifted(sink, dx, dy);
         renderColorStages(stagesOf(chain, under, parts), first, under, shifted);
         return true;
@@ -679,6 +674,23 @@ private:
         return true;
     }
 
+    // Whether a colour chain topped by `top` can run on its own over `area`: nothing else reads
+    // it, it is not made whole, it covers the area and holds no pixels of its own there.
+    bool runsAlone(const ColorKernelNode* top, const Rect& area) {
+        return top && !shared(top) && !servedWhole(*top) && top->extent().integral().contains(area) && !top->view(area);
+    }
+
+    // The chain's first input over `area`: read in place where it can be, else rendered over it.
+    ColorChainInput firstInputOver(const std::vector<const ColorKernelNode*>& chain, const Rect& area,
+                                   ChainParts& parts) {
+        ColorChainInput first;
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            if (!readFirstInPlace(image, area, parts, first)) first.pixels = inputOver(image, area, parts.keep);
+        }
+        return first;
+    }
+
     const NestedChain* nestedChain(const ColorKernelNode& top, const Rect& area, ChainParts& parts) {
         const auto chain = colorChain(top, area);
         auto nested = std::make_unique<NestedChain>();
@@ -740,17 +752,10 @@ private:
         }
         const auto* top =
             dynamic_cast<const ColorKernelNode*>(inset ? underCoveringCrops(inset->inputs()[1], chainArea) : under);
-        if (!top || shared(top) || servedWhole(*top) || !top->extent().integral().contains(chainArea) ||
-            top->view(chainArea))
-            return false;
+        if (!runsAlone(top, chainArea)) return false;
         const auto chain = colorChain(*top, chainArea);
         ChainParts parts;
-        ColorChainInput first;
-        if (chain.front()->kernel().imageCount() > 0) {
-            const Image& image = chain.front()->inputs()[0];
-            if (!readFirstInPlace(image, chainArea, parts, first))
-                first.pixels = inputOver(image, chainArea, parts.keep);
-        }
+        const ColorChainInput first = firstInputOver(chain, chainArea, parts);
         const std::vector<ColorStage> stages = stagesOf(chain, chainArea, parts);
         const int x0 = int(area.x), width = int(area.width);
         parallelBands(int(area.y), int(area.maxY()), width, [&](int y0, int y1) {
