@@ -340,6 +340,22 @@ void writeBack(std::vector<Staged>& staged, PixelSpan out) {
     staged.clear();
 }
 
+// Every group's staged runs written back row by row, side by side: no two runs share a pixel.
+// One thread copying them all left the other cores waiting, about 9 MB of a portrait's retouch.
+void writeBackSideBySide(std::vector<std::vector<Staged>>& groups, PixelSpan out) {
+    std::vector<std::pair<PixelView, int>> rows;
+    for (const std::vector<Staged>& staged : groups)
+        for (const Staged& s : staged) {
+            const PixelView from = s.pixels.view();
+            for (int y = from.y0(); y < from.y0() + from.height(); ++y) rows.emplace_back(from, y);
+        }
+    tbb::parallel_for(std::size_t(0), rows.size(), [&](std::size_t i) {
+        const auto& [from, y] = rows[i];
+        std::copy_n(from.row(y) + from.x0(), from.width(), out.row(y) + from.x0());
+    });
+    groups.clear();
+}
+
 }  // namespace
 
 std::optional<Rect> readsOf(const Node& node, const Rect& area, const Node& target) {
@@ -391,7 +407,7 @@ bool renderRunsInPlace(PixelBuffer& pixels, const Node& source, const Image& cha
             for (Staged& s : pending) edges[g].push_back(std::move(s));
         });
     });
-    for (auto& staged : edges) writeBack(staged, out);
+    writeBackSideBySide(edges, out);
     return true;
 }
 
