@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -90,7 +91,10 @@ public:
         const int x0 = int(out.x), x1 = int(out.maxX());
         const auto columns = footprints(x0, x1, m_sx, int(bounds.minX()), int(bounds.maxX()));
         const auto rows = footprints(int(out.y), int(out.maxY()), m_sy, int(bounds.minY()), int(bounds.maxY()));
-        parallelBands(int(out.y), int(out.maxY()), int(out.width),
+        // An output row reads about width / (sx sy) input pixels: bands sized by their output alone
+        // leave a strong reduction a handful of them for all the cores.
+        const int rowCost = int(std::min(out.width / (m_sx * m_sy), double(std::numeric_limits<int>::max())));
+        parallelBands(int(out.y), int(out.maxY()), rowCost,
                       [&](int first, int end) { reduceBand(src, columns, rows, x0, x1, int(out.y), first, end, dst); });
     }
 
