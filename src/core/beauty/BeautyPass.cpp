@@ -14,6 +14,7 @@
 #include "beauty/ExtrasPass.h"
 #include "beauty/FaceColour.h"
 #include "beauty/Flakes.h"
+#include "beauty/InPlaceCheckpoint.h"
 #include "beauty/LitTiles.h"
 #include "beauty/SkinRetouch.h"
 #include "beauty/SkinTone.h"
@@ -225,10 +226,10 @@ public:
                                 : spotsRenderApart() ? held(input)
                                                      : input);
             // Found from an earlier step's searches, the spots alone are no stage to keep.
-            if (m_quick == Quick::spotsOnly) current = rendered(current);
+            if (m_quick == Quick::spotsOnly) current = rendered(std::move(current));
             else if (stage1Key)
-                current = keepFlat(rendered(current), *stage1Key, m_input, [&] { return flatInput(input); });
-            else if (m_work) current = workPinned(current);
+                current = keepFlat(rendered(std::move(current)), *stage1Key, m_input, [&] { return flatInput(input); });
+            else if (m_work) current = workPinned(std::move(current));
             else if (double(e.width) * e.height > beauty::kLargePhotoPixels || s.evenTone > 0.01)
                 current = r.materialize(current);
         }
@@ -740,14 +741,13 @@ private:
         return Kernels::shared().color("transferRatio").apply(v.extent, {input, *oldIn, *oldOut});
     }
 
-    Image spotStage(const Image& base) {
-        const Image aiResult = s.extra.aiBlemish > 0.01 || s.extra.aiSmooth > 0.01
-                                   ? beauty::applyAIRetouch(base, v.analysis, s.extra, v.skinS, AIRetouch::faceModel())
-                                   : base;
-        Image current = aiResult;
+    Image spotStage(Image base) {
+        Image current = s.extra.aiBlemish > 0.01 || s.extra.aiSmooth > 0.01
+                            ? beauty::applyAIRetouch(base, v.analysis, s.extra, v.skinS, AIRetouch::faceModel())
+                            : std::move(base);
         const bool blemishes = s.blemish > 0.01;
         if (spotsRenderApart()) {
-            beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
+            beauty::BlemishArea area = beauty::blemishArea(current, v);
             // Every pass reads the area of the same input: on a large photo it is rendered once.
             // Keyed, it is a product of the input, which no spot slider changes.
             std::optional<std::string> areaName;
@@ -778,9 +778,12 @@ private:
             // the slider reuses every pass's spot search that its own threshold leaves, found on
             // the input of an earlier step.
             std::vector<double> upstream = aiPrint(s);
-            Image u = aiResult;
+            // Read again only by the strength blend after the passes: let go otherwise, so that
+            // the passes' graphs alone hold it and the first pass's checkpoint is written over it.
+            const Image aiResult = v.maps.skin ? current : Image();
+            Image u = std::move(current);
             for (const SpotPass& pass : passes) {
-                if (pass.name != "|spots|") u = rendered(u);
+                if (pass.name != "|spots|") u = rendered(std::move(u));
                 std::optional<std::string> key;
                 if (m_key)
                     key = m_quick != Quick::none ? searchKey(*m_key, pass)
@@ -826,12 +829,12 @@ private:
                                         .color("blendWithMasks")
                                         .apply(v.extent, {aiResult, u, beauty::scaled(area.skin, v.maps.skin),
                                                           beauty::white(v.extent), 1.0f})
-                                  : u;
+                                  : std::move(u);
             const auto body = beauty::skinChannel(v.analysis, 1, v.extent);
-            if (s.redness > 0.01 || body) current = rendered(current);
+            if (s.redness > 0.01 || body) current = rendered(std::move(current));
             if (blemishes && body) {
                 current = beauty::removeFlakes(current, beauty::scaled(*body, v.maps.skin), v.faceW, s.blemish);
-                if (s.redness > 0.01) current = rendered(current);
+                if (s.redness > 0.01) current = rendered(std::move(current));
             }
         }
         if (s.redness > 0.01) current = beauty::reduceRedness(current, v, s.redness);
@@ -868,10 +871,13 @@ private:
     // Inside the work rectangle rendered now, the untouched input around it: every checkpoint sits
     // straight on the input, so the final render copies the outside once instead of through a
     // stack of composites, and no frame-sized copy of the input is made.
-    Image workPinned(const Image& image) {
+    Image workPinned(Image image) {
         // A step that changed nothing.
         if (image.node() == m_pinned.node() || (m_exact && image.node() == m_input.node())) return image;
-        const Held held = hold(image, *m_work);
+        // The graph holds the last checkpoint while it is needed; alone, it can be written over.
+        m_pinned = Image();
+        const std::optional<Held> inPlace = heldInPlace(image, *m_work, m_input, m_pinnedHalves);
+        const Held held = inPlace ? *inPlace : hold(image, *m_work);
         m_pinned = Image(std::make_shared<InsetNode>(m_input, held.pixels, *m_work));
         noteHalves(m_pinnedHalves, m_pinned, held, *m_work);
         return m_pinned;
@@ -911,6 +917,44 @@ private:
     static void noteHalves(std::optional<Halves>& note, const Image& checkpoint, const Held& held, const Rect& rect) {
         note.reset();
         if (held.halves) note = Halves{checkpoint.nodePointer(), rect};
+    }
+
+    // A checkpoint over `rect` on `outer` written over the last one, `base`, in place, when the
+    // steps since it are insets over it whose bounds are under half of it and nothing else holds
+    // its pixels: only those bounds are rendered (in one piece: apart, each part's render
+    // worked out what they share again), then written into its pixels. The copy of the rest and a
+    // fresh buffer each checkpoint are spared. None, with `image` left as it was, when not;
+    // otherwise `image` is given up.
+    std::optional<Held> heldInPlace(Image& image, const Rect& rect, const Image& outer,
+                                    const std::optional<Halves>& base) const {
+        // Over a wide rectangle a checkpoint is rendered in tiles, to keep its working copies small.
+        if (m_exact || !base || !(base->rect == rect) || rect.width * rect.height > kWideCheckpointPixels)
+            return std::nullopt;
+        std::shared_ptr<const Node> last = base->image.lock();
+        const auto* flat = dynamic_cast<const InsetNode*>(last.get());
+        if (!flat || flat->inputs()[0].node() != outer.node() || !(flat->rect() == rect)) return std::nullopt;
+        const auto changed = insetsOver(image, last.get(), rect);
+        if (!changed) return std::nullopt;
+        Rect bounds;
+        for (const Rect& part : *changed) bounds = bounds.isEmpty() ? part : bounds.united(part);
+        if (!(bounds.width * bounds.height < 0.5 * rect.width * rect.height)) return std::nullopt;
+        auto pixels = beauty::writtenOver(r, image, std::move(last), bounds);
+        if (!pixels) return std::nullopt;
+        return Held{std::move(*pixels), true};
+    }
+
+    // The rectangles (inside `rect`) of the insets stacked straight on `base` that make `image`;
+    // none when `image` is no such stack.
+    static std::optional<std::vector<Rect>> insetsOver(const Image& image, const Node* base, const Rect& rect) {
+        std::vector<Rect> changed;
+        for (const Node* node = image.node(); node && changed.size() < 32;) {
+            if (node == base) return changed;
+            const auto* inset = dynamic_cast<const InsetNode*>(node);
+            if (!inset) return std::nullopt;
+            if (const Rect part = inset->rect().intersected(rect); !part.isEmpty()) changed.push_back(part);
+            node = inset->inputs()[0].node();
+        }
+        return std::nullopt;
     }
 
     // Where the steps since the last checkpoint can have changed its half floats inside `rect`:
@@ -976,7 +1020,7 @@ private:
     }
 
     // The stage-1 checkpoint.
-    Image rendered(const Image& image) { return m_work ? workPinned(image) : image; }
+    Image rendered(Image image) { return m_work ? workPinned(std::move(image)) : image; }
 
     // Blemish and mole removal render their working images apart from the final render, each
     // reading the stage's input again.
@@ -1011,7 +1055,10 @@ private:
         if (rect.isEmpty()) {
             current = m_stage2Input;
         } else {
-            const Held held = hold(current, rect, bandPixels, wideTilePixels);
+            // A checkpoint in bands keeps its working copies as large as a band: rendered so.
+            const std::optional<Held> inPlace =
+                bandPixels ? std::nullopt : heldInPlace(current, rect, m_stage2Input, m_checkpointHalves);
+            const Held held = inPlace ? *inPlace : hold(current, rect, bandPixels, wideTilePixels);
             current = Image(std::make_shared<InsetNode>(m_stage2Input, held.pixels, rect));
             noteHalves(m_checkpointHalves, current, held, rect);
         }

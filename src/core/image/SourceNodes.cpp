@@ -34,6 +34,17 @@ void PixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) 
 
 std::optional<PixelView> PixelSourceNode::view(const Rect& rect) const { return viewInside(m_pixels.view(), rect); }
 
+std::optional<PixelBuffer> PixelSourceNode::take(Image& image) {
+    const std::shared_ptr<const Node>& node = image.nodePointer();
+    const auto* source = dynamic_cast<const PixelSourceNode*>(node.get());
+    if (!source || node.use_count() != 1) return std::nullopt;
+    // Sole owner: no render can read the pixels any more, and the node was made writable (every
+    // one is made by make_shared of the class itself), so moving them out is sound.
+    std::optional<PixelBuffer> pixels(std::move(const_cast<PixelSourceNode*>(source)->m_pixels));
+    image = Image();
+    return pixels;
+}
+
 void PixelViewNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
     const int x0 = int(out.x), width = int(out.width);
     parallelRows(int(out.y), int(out.maxY()), width,

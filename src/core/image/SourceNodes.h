@@ -15,6 +15,9 @@ public:
     Rect extent() const override { return m_pixels.rect(); }
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
     std::optional<PixelView> view(const Rect& rect) const override;
+    // The pixels of `image` to write over, when it is such a source that nothing else holds:
+    // `image` is left empty then. None otherwise, with `image` left as it was.
+    static std::optional<PixelBuffer> take(Image& image);
 
 private:
     PixelBuffer m_pixels;
