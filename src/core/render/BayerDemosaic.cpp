@@ -380,6 +380,7 @@ VELMORA_STEP void interpolateBand(Band& b, const BandRows& rows) {
 #undef VELMORA_STEP
 
 [[gnu::target("avx2")]] void interpolateAvx2(Band& b, const BandRows& rows) { interpolateBand(b, rows); }
+[[gnu::target("avx512f")]] void interpolateAvx512(Band& b, const BandRows& rows) { interpolateBand(b, rows); }
 void interpolatePortable(Band& b, const BandRows& rows) { interpolateBand(b, rows); }
 
 }  // namespace
@@ -398,8 +399,10 @@ bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& si
     if (!mosaic.isBayer() || mosaic.width < kMinSide || mosaic.height < kMinSide || !mosaic.readRow) return false;
     const int width = mosaic.width, height = mosaic.height;
     const int bands = (height + kBandRows - 1) / kBandRows;
-    const auto interpolate =
-        build == DemosaicBuild::Widest && __builtin_cpu_supports("avx2") ? interpolateAvx2 : interpolatePortable;
+    const bool widest = build == DemosaicBuild::Widest;
+    const auto interpolate = widest && __builtin_cpu_supports("avx512f") ? interpolateAvx512
+                             : widest && __builtin_cpu_supports("avx2")  ? interpolateAvx2
+                                                                         : interpolatePortable;
     tbb::enumerable_thread_specific<Band> scratch;
     tbb::parallel_for(tbb::blocked_range<int>(0, bands, 1), [&](const tbb::blocked_range<int>& range) {
         Band& b = scratch.local();
