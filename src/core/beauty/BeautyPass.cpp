@@ -933,7 +933,7 @@ private:
         std::shared_ptr<const Node> last = base->image.lock();
         const auto* flat = dynamic_cast<const InsetNode*>(last.get());
         if (!flat || flat->inputs()[0].node() != outer.node() || !(flat->rect() == rect)) return std::nullopt;
-        const auto changed = insetsOver(image, last.get(), rect);
+        const auto changed = insetsOver(image, rect, [base = last.get()](const Node* node) { return node == base; });
         if (!changed) return std::nullopt;
         Rect bounds;
         for (const Rect& part : *changed) bounds = bounds.isEmpty() ? part : bounds.united(part);
@@ -943,12 +943,13 @@ private:
         return Held{std::move(*pixels), true};
     }
 
-    // The rectangles (inside `rect`) of the insets stacked straight on `base` that make `image`;
-    // none when `image` is no such stack.
-    static std::optional<std::vector<Rect>> insetsOver(const Image& image, const Node* base, const Rect& rect) {
+    // The rectangles (inside `rect`) of the insets stacked straight on a node `isBase` takes that
+    // make `image`; none when `image` is no such stack.
+    template <class IsBase>
+    static std::optional<std::vector<Rect>> insetsOver(const Image& image, const Rect& rect, const IsBase& isBase) {
         std::vector<Rect> changed;
         for (const Node* node = image.node(); node && changed.size() < 32;) {
-            if (node == base) return changed;
+            if (isBase(node)) return changed;
             const auto* inset = dynamic_cast<const InsetNode*>(node);
             if (!inset) return std::nullopt;
             if (const Rect part = inset->rect().intersected(rect); !part.isEmpty()) changed.push_back(part);
@@ -961,16 +962,13 @@ private:
     // the rectangles of the insets stacked straight on it. None when `image` is no such stack: every
     // pixel is rounded then.
     std::optional<std::vector<Rect>> changedOverHalves(const Image& image, const Rect& rect) const {
-        std::vector<Rect> changed;
-        for (const Node* node = image.node(); node && changed.size() < 32;) {
+        const auto changed = insetsOver(image, rect, [&](const Node* node) {
             for (const auto& base : {m_pinnedHalves, m_checkpointHalves})
-                if (base && node == base->image.lock().get() && base->rect.contains(rect)) return roundedOnce(changed);
-            const auto* inset = dynamic_cast<const InsetNode*>(node);
-            if (!inset) return std::nullopt;
-            if (const Rect part = inset->rect().intersected(rect); !part.isEmpty()) changed.push_back(part);
-            node = inset->inputs()[0].node();
-        }
-        return std::nullopt;
+                if (base && node == base->image.lock().get() && base->rect.contains(rect)) return true;
+            return false;
+        });
+        if (!changed) return std::nullopt;
+        return roundedOnce(*changed);
     }
 
     // The rectangles, or their bounds when those are smaller than their sum: each pixel rounds once.

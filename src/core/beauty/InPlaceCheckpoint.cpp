@@ -2,7 +2,6 @@
 
 #include "image/GeometryNodes.h"
 #include "image/Node.h"
-#include "image/Parallel.h"
 #include "image/SourceNodes.h"
 #include "render/stages/StageHost.h"
 
@@ -36,13 +35,6 @@ struct Holders {
         return reads[node] = found;
     }
 };
-
-void copyRows(const PixelView& from, const PixelSpan& to) {
-    const Rect both = from.rect.intersected(to.rect);
-    const int x0 = int(both.x), width = int(both.width);
-    parallelRows(int(both.y), int(both.maxY()), width,
-                 [&](int y) { std::copy_n(from.row(y) + x0, width, to.row(y) + x0); });
-}
 
 }  // namespace
 
@@ -83,9 +75,9 @@ std::optional<Image> writtenOver(const StageHost& host, Image& image, std::share
     if (!buffer) {
         // Something took a handle meanwhile, as nothing in the graph should have: copied instead.
         buffer.emplace(rect);
-        copyRows(*target.node()->view(rect), buffer->span());
+        buffer->span().copyFrom(*target.node()->view(rect));
     }
-    if (rendered) copyRows(*rendered->node()->view(part), buffer->span());
+    if (rendered) buffer->span().sub(part).copyFrom(*rendered->node()->view(part));
     return Image::fromPixels(std::move(*buffer));
 }
 

@@ -323,6 +323,21 @@ void checkImageCounts(const std::vector<ColorStage>& stages) {
     }
 }
 
+// The chain's rows y0 <= y < y1 over x0 … x0 + width into dst, on the calling thread; with
+// streaming stores when `streaming`.
+void chainRows(const std::vector<ColorStage>& stages, const ColorChainInput& first, int x0, int width, int y0, int y1,
+               bool streaming, PixelSpan dst) {
+    SpanChain chain(stages, first);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x0 + width; x += kSpanPixels) {
+            const int n = std::min(kSpanPixels, x0 + width - x);
+            const float* result = chain.run(x, y, n);
+            if (streaming) streamFromPlanes(result, dst.row(y) + x, n);
+            else fromPlanes(result, dst.row(y) + x, n);
+        }
+    if (streaming) _mm_sfence();  // streamed pixels are visible before the band counts as done
+}
+
 }  // namespace
 
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
@@ -331,29 +346,14 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
     const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
     checkImageCounts(stages);  // before any thread starts
     parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
-        SpanChain chain(stages, first);
-        for (int y = bandBegin; y < bandEnd; ++y) {
-            for (int x = x0; x < x0 + width; x += kSpanPixels) {
-                const int n = std::min(kSpanPixels, x0 + width - x);
-                const float* result = chain.run(x, y, n);
-                if (streaming) streamFromPlanes(result, dst.row(y) + x, n);
-                else fromPlanes(result, dst.row(y) + x, n);
-            }
-        }
-        if (streaming) _mm_sfence();  // streamed pixels are visible before the band counts as done
+        chainRows(stages, first, x0, width, bandBegin, bandEnd, streaming, dst);
     });
 }
 
 void renderColorStagesHere(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
                            PixelSpan dst) {
-    const int x0 = int(area.x), width = int(area.width);
     checkImageCounts(stages);
-    SpanChain chain(stages, first);
-    for (int y = int(area.y); y < int(area.maxY()); ++y)
-        for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            const int n = std::min(kSpanPixels, x0 + width - x);
-            fromPlanes(chain.run(x, y, n), dst.row(y) + x, n);
-        }
+    chainRows(stages, first, int(area.x), int(area.width), int(area.y), int(area.maxY()), false, dst);
 }
 
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,

@@ -19,6 +19,11 @@ void PixelSpan::fill(float4 value) const {
     parallelRows(y0(), y0() + height(), width(), [&](int y) { std::fill_n(row(y) + x0(), width(), value); });
 }
 
+void PixelSpan::copyFrom(const PixelView& from) const {
+    parallelRows(y0(), y0() + height(), width(),
+                 [&](int y) { std::copy_n(from.row(y) + x0(), width(), row(y) + x0()); });
+}
+
 void PixelSpan::clearOutside(const Rect& keep) const {
     const Rect k = keep.intersected(rect);
     if (k.isEmpty()) return fill({0, 0, 0, 0});

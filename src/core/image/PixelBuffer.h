@@ -61,6 +61,9 @@ struct PixelSpan {
     // The part of this span over `r`, which must lie inside rect.
     PixelSpan sub(const Rect& r) const;
     void fill(float4 value) const;
+    // Every pixel from `from` at the same place (`from` covers rect), in row bands: a held
+    // checkpoint or the photo round one is copied megapixels at a time.
+    void copyFrom(const PixelView& from) const;
     // Clears everything outside `keep` (a whole-pixel rectangle inside rect).
     void clearOutside(const Rect& keep) const;
 };

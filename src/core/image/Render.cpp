@@ -31,12 +31,6 @@ std::atomic<std::uint64_t>& nodeRenders() {
     return count;
 }
 
-// In row bands: a held checkpoint or the photo around one is copied megapixels at a time.
-void copyPixels(const PixelView& from, PixelSpan to) {
-    parallelRows(to.y0(), to.y0() + to.height(), to.width(),
-                 [&](int y) { std::copy_n(from.row(y) + to.x0(), to.width(), to.row(y) + to.x0()); });
-}
-
 // The one colour of an image over a rectangle, when its node knows it without rendering.
 std::optional<float4> uniformOver(const Image& image, const Rect& rect) {
     return image.node() ? image.node()->uniformColour(rect) : std::nullopt;
@@ -333,7 +327,7 @@ private:
         p->unread = p->readers - 1;  // the inset's own read is done
         const PixelPool::Lease pixels = m_resources.pool().acquire(inner);
         renderImage(inset.inputs()[1], pixels.span());
-        copyPixels(pixels.view(), dst.sub(inner));
+        dst.sub(inner).copyFrom(pixels.view());
         return true;
     }
 
@@ -422,10 +416,10 @@ private:
         if (!image.node()) return dst.fill({0, 0, 0, 0});
         if (auto v = image.node()->view(dst.rect)) {
             ++nodeRenders();  // the copy stands for rendering the node
-            return copyPixels(*v, dst);
+            return dst.copyFrom(*v);
         }
         Leases keep;
-        if (auto v = sharedPixels(*image.node(), dst.rect, keep)) return copyPixels(*v, dst);
+        if (auto v = sharedPixels(*image.node(), dst.rect, keep)) return dst.copyFrom(*v);
         renderNode(*image.node(), dst);
     }
 
@@ -785,7 +779,7 @@ private:
             GraphRender(m_resources, node, pixels.rect(), true).renderRoot(pixels.span());
             whole = &m_resources.keepWholeResult(node.serial(), std::move(pixels));
         }
-        copyPixels(whole->view(), dst.sub(area));
+        dst.sub(area).copyFrom(whole->view());
     }
 
     void renderNode(const Node& node, PixelSpan dst) {
@@ -834,7 +828,7 @@ private:
                 // each reader once), its parts copied.
                 Leases keep;
                 const PixelView outer = inputOver(node.inputs()[0], inset->regionOfInterest(0, area), keep);
-                for (const Rect& part : parts) copyPixels(outer, dst.sub(part));
+                for (const Rect& part : parts) dst.sub(part).copyFrom(outer);
             }
             return renderImage(node.inputs()[1], dst.sub(area.intersected(inset->rect())));
         }

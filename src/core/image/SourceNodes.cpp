@@ -26,10 +26,7 @@ std::optional<PixelView> viewInside(const PixelView& all, const Rect& rect) {
 }  // namespace
 
 void PixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
-    const PixelView src = m_pixels.view();
-    const int x0 = int(out.x), width = int(out.width);
-    parallelRows(int(out.y), int(out.maxY()), width,
-                 [&](int y) { std::copy_n(src.row(y) + x0, width, dst.row(y) + x0); });
+    dst.sub(out).copyFrom(m_pixels.view());
 }
 
 std::optional<PixelView> PixelSourceNode::view(const Rect& rect) const { return viewInside(m_pixels.view(), rect); }
@@ -45,11 +42,7 @@ std::optional<PixelBuffer> PixelSourceNode::take(Image& image) {
     return pixels;
 }
 
-void PixelViewNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
-    const int x0 = int(out.x), width = int(out.width);
-    parallelRows(int(out.y), int(out.maxY()), width,
-                 [&](int y) { std::copy_n(m_pixels.row(y) + x0, width, dst.row(y) + x0); });
-}
+void PixelViewNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const { dst.sub(out).copyFrom(m_pixels); }
 
 std::optional<PixelView> PixelViewNode::view(const Rect& rect) const { return viewInside(m_pixels, rect); }
 
