@@ -1,5 +1,7 @@
 #include "analysis/OnnxModel.h"
 
+#include "analysis/DepthwiseConvolution.h"
+
 #include "util/Log.h"
 #include "util/OpenFile.h"
 
@@ -71,6 +73,7 @@ private:
 // The net parsed from the file's bytes in place: read by its path, OpenCV streams it 8 KB a read
 // and copies every byte twice on the way (a pose model is 3,000 reads).
 cv::dnn::Net readNet(const std::filesystem::path& file) {
+    useOwnDepthwiseConvolution();
     const MappedFile mapped(file);
     if (!mapped.bytes()) return cv::dnn::readNetFromONNX(file.string());
     return cv::dnn::readNetFromONNX(mapped.bytes(), mapped.size());
