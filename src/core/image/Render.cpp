@@ -157,11 +157,14 @@ public:
     // roundToHalfPrecision rounds it: each part rounded where it is made (a colour chain's spans
     // while they sit in L1, a source's rows, stored pixels as they are copied) instead of in a
     // pass over the whole output after it.
-    void renderRootRounded(PixelSpan dst) {
+    // With `within`, only parts that reach into one of its rectangles are rounded: the rest holds
+    // half floats already.
+    void renderRootRounded(PixelSpan dst, const std::vector<Rect>* within = nullptr) {
+        m_roundWithin = within;
         makeSharedNodes();
         if (m_rootDirect) {
             renderDirect(*m_root, dst);
-            return roundToHalfPrecision(dst);
+            return roundAfter(dst);
         }
         renderNodeRounded(*m_root, dst);
     }
@@ -441,6 +444,7 @@ private:
     // part rounded where it is made and by a pass after gives the same bits.
     void renderImageRounded(const Image& image, PixelSpan dst) {
         if (dst.rect.isEmpty()) return;
+        if (!roundsOver(dst.rect)) return renderImage(image, dst);
         if (!image.node()) return dst.fill({0, 0, 0, 0});
         if (auto v = image.node()->view(dst.rect)) {
             ++nodeRenders();
@@ -454,11 +458,12 @@ private:
     // renderNode's pixels, rounded: where the node writes its output itself (crops, clamps and
     // insets hand dst on to their inputs), rounded as they are written; else rendered, then rounded.
     void renderNodeRounded(const Node& node, PixelSpan dst) {
+        if (!roundsOver(dst.rect)) return renderNode(node, dst);
         const Rect area = dst.rect.intersected(node.extent().integral());
         if (area.isEmpty()) return renderNode(node, dst);  // clear
         if (servedWhole(node)) {
             renderNode(node, dst);
-            return roundToHalfPrecision(dst.sub(area));  // clear round the area: zeros stay zeros
+            return roundAfter(dst.sub(area));  // clear round the area: zeros stay zeros
         }
         dst.clearOutside(area);
         if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node))
@@ -478,7 +483,22 @@ private:
         }
         if (const auto* inset = dynamic_cast<const InsetNode*>(&node)) return renderInsetRounded(*inset, area, dst);
         renderDirect(node, dst);
-        roundToHalfPrecision(dst.sub(area));
+        roundAfter(dst.sub(area));
+    }
+
+    // Whether pixels over `rect` are to be rounded.
+    bool roundsOver(const Rect& rect) const {
+        return !m_roundWithin || std::any_of(m_roundWithin->begin(), m_roundWithin->end(), [&](const Rect& part) {
+            return !part.integral().intersected(rect).isEmpty();
+        });
+    }
+
+    // A pass over pixels already written: inside the rectangles alone when there are any.
+    void roundAfter(PixelSpan span) const {
+        if (!m_roundWithin) return roundToHalfPrecision(span);
+        for (const Rect& rect : *m_roundWithin)
+            if (const Rect part = rect.integral().intersected(span.rect); !part.isEmpty())
+                roundToHalfPrecision(span.sub(part));
     }
 
     // An inset rendered as renderDirect renders it, rounded: the inner image and the parts of the
@@ -492,18 +512,19 @@ private:
         } else if (auto colour = uniformOver(outer, bounds)) {
             float4 rounded = *colour;
             roundToHalfPrecision(&rounded.r, &rounded.r, 4);
-            for (const Rect& part : parts) dst.sub(part).fill(rounded);
+            for (const Rect& part : parts) dst.sub(part).fill(roundsOver(part) ? rounded : *colour);
         } else if (!parts.empty() && (thinAround(parts, bounds) || assembledFromViews(outer)) && !readsShared(outer)) {
             for (const Rect& part : parts) renderImageRounded(outer, dst.sub(part));
         } else if (!parts.empty() && !readsShared(outer)) {
             renderImage(outer, dst.sub(bounds));
-            for (const Rect& part : parts) roundToHalfPrecision(dst.sub(part));
+            for (const Rect& part : parts) roundAfter(dst.sub(part));
         } else if (!parts.empty() && insetOverOuterInPlace(inset, area, parts, dst)) {
-            return roundToHalfPrecision(dst.sub(area));
+            return roundAfter(dst.sub(area));
         } else if (!parts.empty()) {
             Leases keep;
             const PixelView pixels = inputOver(outer, bounds, keep);
-            for (const Rect& part : parts) copyRoundedToHalfPrecision(dst.sub(part), pixels);
+            for (const Rect& part : parts)
+                roundsOver(part) ? copyRoundedToHalfPrecision(dst.sub(part), pixels) : dst.sub(part).copyFrom(pixels);
         }
         renderImageRounded(inset.inputs()[1], dst.sub(area.intersected(inset.rect())));
     }
@@ -942,7 +963,8 @@ private:
     const Node* m_root;
     bool m_rootDirect;
     std::unordered_map<const Node*, Planned> m_plan;
-    std::vector<const Node*> m_order;  // the walk's: every node after all its readers
+    std::vector<const Node*> m_order;                  // the walk's: every node after all its readers
+    const std::vector<Rect>* m_roundWithin = nullptr;  // a rounded render's rectangles, when not all
 };
 
 // The root of a render of several images at once: it reads each over its own rectangle and is
@@ -1007,6 +1029,12 @@ void renderIntoRounded(const Image& image, PixelSpan dst, RenderResources& resou
     if (dst.rect.isEmpty()) return;
     if (!image.node()) return dst.fill({0, 0, 0, 0});
     GraphRender(resources, *image.node(), dst.rect, false).renderRootRounded(dst);
+}
+
+void renderIntoRounded(const Image& image, PixelSpan dst, RenderResources& resources, const std::vector<Rect>& within) {
+    if (dst.rect.isEmpty()) return;
+    if (!image.node()) return dst.fill({0, 0, 0, 0});
+    GraphRender(resources, *image.node(), dst.rect, false).renderRootRounded(dst, &within);
 }
 
 bool renderIntoSink(const Image& image, const Rect& rect, const SpanSink& sink, RenderResources& resources) {

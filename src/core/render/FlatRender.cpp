@@ -36,17 +36,12 @@ auto renderRounded(const Image& image, RenderResources& resources, const Make& m
     try {
         auto pixels = make();
         const PixelSpan span = pixels.span();
-        const bool rounded = !changed;
         if constexpr (std::is_same_v<Render, std::nullptr_t>) {
-            if (rounded) renderIntoRounded(image, span, resources);
-            else renderInto(image, span, resources);
+            if (changed) renderIntoRounded(image, span, resources, *changed);
+            else renderIntoRounded(image, span, resources);
         } else {
-            renderAll(image, span, rounded);
+            renderAll(image, span);
         }
-        if (!rounded)
-            for (const Rect& rect : *changed)
-                if (const Rect part = rect.integral().intersected(span.rect); !part.isEmpty())
-                    roundToHalfPrecision(span.sub(part));
         return pixels;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -112,11 +107,11 @@ Image heldInBands(const EditRenderer& renderer, const Image& image, const std::v
     RenderResources resources;
     auto pixels = renderRounded(
         image, resources, [&] { return PixelBuffer(*rect); }, changed,
-        [&](const Image& graph, const PixelSpan& span, bool rounded) {
+        [&](const Image& graph, const PixelSpan& span) {
             for (double top = rect->y; top < rect->maxY(); top += rows) {
                 const PixelSpan band = span.sub(Rect{rect->x, top, rect->width, std::min(rows, rect->maxY() - top)});
-                if (rounded) renderIntoRounded(graph, band, resources);
-                else renderInto(graph, band, resources);
+                if (changed) renderIntoRounded(graph, band, resources, *changed);
+                else renderIntoRounded(graph, band, resources);
             }
         });
     return pixels ? Image::fromPixels(std::move(*pixels)) : image;  // as materialize gives up

@@ -63,6 +63,49 @@ TEST(RoundedRender, GivesTheRenderRoundedAfterwards) {
     }
 }
 
+// Rounded inside given rectangles alone (where steps changed a checkpoint of half floats): every
+// pixel inside them is rounded, and what reaches into none of them is left as rendered, whatever
+// writes it.
+TEST(RoundedRender, RoundsInsideTheGivenRectanglesAlone) {
+    const Rect frame{-7, 20, 613, 41};
+    const Image photo = test::photo(frame);
+    const Image chain = photo.applyColor("brightPass", {0.2f});
+    const Image blurred = photo.applyingFilter("CIGaussianBlur", {{"inputRadius", 3}});
+    const Image constant(std::make_shared<ConstantNode>(float4{0.1f, 0.3f, 0.7f, 0.9f}));
+    const Rect box{40, 25, 300, 20}, other{400, 40, 100, 15};
+    // A checkpoint's half floats, as under the steps stacked on it: a part of the render that
+    // reaches into a rectangle may be rounded all over.
+    PixelBuffer halves = test::photoPixels(frame);
+    roundToHalfPrecision(halves.span());
+    const Image checkpoint = Image::fromPixels(std::move(halves));
+    const auto inset = [](const Image& outer, const Image& inner, const Rect& rect) {
+        return Image(std::make_shared<InsetNode>(outer, inner, rect));
+    };
+    struct Case {
+        const char* what;
+        Image image;
+        std::vector<Rect> within;
+    };
+    const Case cases[] = {
+        {"a chain boxed over stored pixels", inset(photo, chain.cropped(box), box), {box}},
+        {"a filter boxed over one colour", inset(constant, blurred, box), {box}},
+        {"a chain boxed over a filter", inset(blurred, chain, box), {box}},
+        {"a filter boxed over the chain it reads",
+         inset(chain, chain.applyingFilter("CIGaussianBlur", {{"inputRadius", 2}}), box),
+         {box}},
+        {"two boxes stacked", inset(inset(checkpoint, chain, box), blurred, other), {other, box}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PixelBuffer want = render(c.image, frame);
+        for (const Rect& rect : c.within) roundToHalfPrecision(want.span().sub(rect));
+        PixelBuffer got(frame);
+        RenderResources resources;
+        renderIntoRounded(c.image, got.span(), resources, c.within);
+        EXPECT_EQ(test::firstDifference(got, want), "");
+    }
+}
+
 // Over 32 MB a chain's spans are written with streaming stores, rounded first.
 TEST(RoundedRender, GivesTheRenderRoundedAfterwardsOverALargeChain) {
     const Rect frame{0, 0, 1600, 1400};
