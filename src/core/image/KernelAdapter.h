@@ -45,6 +45,13 @@ enum class ParamKind { Image, Float, Float2, Float3, Float4 };
 // Transposed once when a fused chain reads its inputs and once when it writes its output.
 void toPlanes(const float4* pixels, float* planes, int count);
 void fromPlanes(const float* planes, float4* pixels, int count);
+// fromPlanes with streaming stores: they skip reading each cache line before writing it, and leave
+// the cache to the inputs. The writer fences (_mm_sfence) before others may read the pixels.
+void streamFromPlanes(const float* planes, float4* pixels, int count);
+
+// Outputs larger than this are written with streaming stores: they would not stay in cache for
+// whoever reads them next, while tiles and strips (a few MB) would.
+inline constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
 
 // One span of a colour kernel: `in[k]` holds image parameter k's colours in planes, `out`
 // receives the results in planes and is never one of the inputs.

@@ -41,10 +41,7 @@ constexpr std::size_t kPlaneFloats = 4 * kSpanPixels;
         pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
 }
 
-namespace {
-
-// Writes a span with streaming stores: they skip reading each cache line before writing it, and
-// leave the cache to the inputs. SSE2, so every x86-64 processor has them.
+// SSE2, so every x86-64 processor has the streaming stores.
 void streamFromPlanes(const float* planes, float4* pixels, int count) {
     int i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -59,12 +56,6 @@ void streamFromPlanes(const float* planes, float4* pixels, int count) {
     for (; i < count; ++i)
         pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
 }
-
-// Outputs larger than this are written with streaming stores: they would not stay in cache for
-// whoever reads them next, while tiles and strips (a few MB) would.
-constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
-
-}  // namespace
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "image/GeometryNodes.h"
 #include "image/GreySourceNode.h"
+#include "image/HalfRoundedSink.h"
 #include "image/InsetGreyRows.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
@@ -150,6 +151,22 @@ public:
     void renderRoot(PixelSpan dst) {
         makeSharedNodes();
         m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
+    }
+
+    // The root rendered as renderRoot renders it, every value rounded through half floats as
+    // roundToHalfPrecision rounds it: each part rounded where it is made (a colour chain's spans
+    // while they sit in L1, a source's rows, stored pixels as they are copied) instead of in a
+    // pass over the whole output after it.
+    // With `within`, only parts that reach into one of its rectangles are rounded: the rest holds
+    // half floats already.
+    void renderRootRounded(PixelSpan dst, const std::vector<Rect>* within = nullptr) {
+        m_roundWithin = within;
+        makeSharedNodes();
+        if (m_rootDirect) {
+            renderDirect(*m_root, dst);
+            return roundAfter(dst);
+        }
+        renderNodeRounded(*m_root, dst);
     }
 
     // The root as a colour chain span by span into `sink` (see renderIntoSink); false, with
@@ -421,6 +438,95 @@ private:
         Leases keep;
         if (auto v = sharedPixels(*image.node(), dst.rect, keep)) return dst.copyFrom(*v);
         renderNode(*image.node(), dst);
+    }
+
+    // renderImage's pixels, rounded. Rounding a value twice leaves it as rounding it once, so a
+    // part rounded where it is made and by a pass after gives the same bits.
+    void renderImageRounded(const Image& image, PixelSpan dst) {
+        if (dst.rect.isEmpty()) return;
+        if (!roundsOver(dst.rect)) return renderImage(image, dst);
+        if (!image.node()) return dst.fill({0, 0, 0, 0});
+        if (auto v = image.node()->view(dst.rect)) {
+            ++nodeRenders();
+            return copyRoundedToHalfPrecision(dst, *v);
+        }
+        Leases keep;
+        if (auto v = sharedPixels(*image.node(), dst.rect, keep)) return copyRoundedToHalfPrecision(dst, *v);
+        renderNodeRounded(*image.node(), dst);
+    }
+
+    // renderNode's pixels, rounded: where the node writes its output itself (crops, clamps and
+    // insets hand dst on to their inputs), rounded as they are written; else rendered, then rounded.
+    void renderNodeRounded(const Node& node, PixelSpan dst) {
+        if (!roundsOver(dst.rect)) return renderNode(node, dst);
+        const Rect area = dst.rect.intersected(node.extent().integral());
+        if (area.isEmpty()) return renderNode(node, dst);  // clear
+        if (servedWhole(node)) {
+            renderNode(node, dst);
+            return roundAfter(dst.sub(area));  // clear round the area: zeros stay zeros
+        }
+        dst.clearOutside(area);
+        if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node))
+            return renderColorChain(*color, area, dst, true);
+        if (dynamic_cast<const CropNode*>(&node)) return renderImageRounded(node.inputs()[0], dst.sub(area));
+        if (dynamic_cast<const ClampNode*>(&node) && node.inputs()[0].extent().integral().contains(area))
+            return renderImageRounded(node.inputs()[0], dst.sub(area));
+        if (const auto* rows = dynamic_cast<const RowSourceNode*>(&node)) {
+            const int x0 = int(area.x), width = int(area.width);
+            parallelRows(int(area.y), int(area.maxY()), width, [&](int y) {
+                float4* row = dst.row(y) + x0;
+                rows->readRow(x0, y, width, row);
+                roundToHalfPrecision(reinterpret_cast<const float*>(row), reinterpret_cast<float*>(row), width * 4);
+            });
+            ++nodeRenders();
+            return;
+        }
+        if (const auto* inset = dynamic_cast<const InsetNode*>(&node)) return renderInsetRounded(*inset, area, dst);
+        renderDirect(node, dst);
+        roundAfter(dst.sub(area));
+    }
+
+    // Whether pixels over `rect` are to be rounded.
+    bool roundsOver(const Rect& rect) const {
+        return !m_roundWithin || std::any_of(m_roundWithin->begin(), m_roundWithin->end(), [&](const Rect& part) {
+            return !part.integral().intersected(rect).isEmpty();
+        });
+    }
+
+    // A pass over pixels already written: inside the rectangles alone when there are any.
+    void roundAfter(PixelSpan span) const {
+        if (!m_roundWithin) return roundToHalfPrecision(span);
+        for (const Rect& rect : *m_roundWithin)
+            if (const Rect part = rect.integral().intersected(span.rect); !part.isEmpty())
+                roundToHalfPrecision(span.sub(part));
+    }
+
+    // An inset rendered as renderDirect renders it, rounded: the inner image and the parts of the
+    // outer one that go straight into dst are rounded where they are made, the rest after.
+    void renderInsetRounded(const InsetNode& inset, const Rect& area, PixelSpan dst) {
+        const auto parts = inset.around(area);
+        const Image& outer = inset.inputs()[0];
+        const Rect bounds = inset.regionOfInterest(0, area);
+        if (parts.size() == 1) {
+            renderImageRounded(outer, dst.sub(parts[0]));
+        } else if (auto colour = uniformOver(outer, bounds)) {
+            float4 rounded = *colour;
+            roundToHalfPrecision(&rounded.r, &rounded.r, 4);
+            for (const Rect& part : parts) dst.sub(part).fill(roundsOver(part) ? rounded : *colour);
+        } else if (!parts.empty() && (thinAround(parts, bounds) || assembledFromViews(outer)) && !readsShared(outer)) {
+            for (const Rect& part : parts) renderImageRounded(outer, dst.sub(part));
+        } else if (!parts.empty() && !readsShared(outer)) {
+            renderImage(outer, dst.sub(bounds));
+            for (const Rect& part : parts) roundAfter(dst.sub(part));
+        } else if (!parts.empty() && insetOverOuterInPlace(inset, area, parts, dst)) {
+            return roundAfter(dst.sub(area));
+        } else if (!parts.empty()) {
+            Leases keep;
+            const PixelView pixels = inputOver(outer, bounds, keep);
+            for (const Rect& part : parts)
+                roundsOver(part) ? copyRoundedToHalfPrecision(dst.sub(part), pixels) : dst.sub(part).copyFrom(pixels);
+        }
+        renderImageRounded(inset.inputs()[1], dst.sub(area.intersected(inset.rect())));
     }
 
     // The node under the crops of an image that cover `area` and have no other reader (they pass
@@ -703,8 +809,9 @@ private:
         return parts.nested.emplace_back(std::move(nested)).get();
     }
 
-    // One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
-    void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
+    // One pass over the area: per span of pixels, every stage in turn while the span sits in L1;
+    // each span's values rounded through half floats as it is written when `rounded`.
+    void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst, bool rounded = false) {
         const auto chain = colorChain(top, area);
         ChainParts parts;
         ColorChainInput first;
@@ -716,6 +823,7 @@ private:
             }
         }
         const std::vector<ColorStage> stages = stagesOf(chain, area, parts);
+        if (rounded) return renderColorStages(stages, first, area, HalfRoundedSink(dst.sub(area)));
         renderColorStages(stages, first, area, dst);
     }
 
@@ -855,7 +963,8 @@ private:
     const Node* m_root;
     bool m_rootDirect;
     std::unordered_map<const Node*, Planned> m_plan;
-    std::vector<const Node*> m_order;  // the walk's: every node after all its readers
+    std::vector<const Node*> m_order;                  // the walk's: every node after all its readers
+    const std::vector<Rect>* m_roundWithin = nullptr;  // a rounded render's rectangles, when not all
 };
 
 // The root of a render of several images at once: it reads each over its own rectangle and is
@@ -914,6 +1023,18 @@ void renderInto(const Image& image, PixelSpan dst, RenderResources& resources) {
 void renderInto(const Image& image, PixelSpan dst) {
     RenderResources resources;
     renderInto(image, dst, resources);
+}
+
+void renderIntoRounded(const Image& image, PixelSpan dst, RenderResources& resources) {
+    if (dst.rect.isEmpty()) return;
+    if (!image.node()) return dst.fill({0, 0, 0, 0});
+    GraphRender(resources, *image.node(), dst.rect, false).renderRootRounded(dst);
+}
+
+void renderIntoRounded(const Image& image, PixelSpan dst, RenderResources& resources, const std::vector<Rect>& within) {
+    if (dst.rect.isEmpty()) return;
+    if (!image.node()) return dst.fill({0, 0, 0, 0});
+    GraphRender(resources, *image.node(), dst.rect, false).renderRootRounded(dst, &within);
 }
 
 bool renderIntoSink(const Image& image, const Rect& rect, const SpanSink& sink, RenderResources& resources) {

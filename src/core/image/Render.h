@@ -34,6 +34,13 @@ private:
 void renderInto(const Image& image, PixelSpan dst);
 void renderInto(const Image& image, PixelSpan dst, RenderResources& resources);
 
+// renderInto's pixels with every value rounded to the nearest half float and back, as
+// roundToHalfPrecision rounds them (the same bits), each part as it is written.
+void renderIntoRounded(const Image& image, PixelSpan dst, RenderResources& resources);
+// The same rounded inside `within` alone: parts of the render that reach into none of its
+// rectangles are left as rendered (they hold half floats already, say).
+void renderIntoRounded(const Image& image, PixelSpan dst, RenderResources& resources, const std::vector<Rect>& within);
+
 // Renders `rect` (whole-pixel) of the image into `sink` when the image is a colour chain over all
 // of it (under crops that cover it), which then runs span by span into the sink with no frame of
 // floats between: true. False, with nothing rendered, for any other image: render it into pixels.

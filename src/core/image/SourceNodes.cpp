@@ -50,46 +50,55 @@ namespace {
 
 // Each value to the nearest half float and back through OpenCV, a chunk at a time through a stack
 // buffer: the same conversion as HalfPixelSourceNode's.
-void roundThroughHalves(float* values, int count) {
+void roundThroughHalves(const float* values, float* rounded, int count) {
     constexpr int kChunk = 4096;
     std::uint16_t halves[kChunk];
     for (int i = 0; i < count; i += kChunk) {
         const int n = std::min(kChunk, count - i);
-        cv::Mat floats(1, n, CV_32F, values + i);
+        const cv::Mat floats(1, n, CV_32F, const_cast<float*>(values + i));
         cv::Mat half(1, n, CV_16F, halves);
+        cv::Mat out(1, n, CV_32F, rounded + i);
         floats.convertTo(half, CV_16F);
-        half.convertTo(floats, CV_32F);
+        half.convertTo(out, CV_32F);
     }
 }
 
 #if defined(__x86_64__)
 // The same rounding in registers with the processor's half-float conversions: nearest even, and
-// NaNs quietened, exactly as OpenCV rounds (checked over every float). A count of whole pixels.
-[[gnu::target("avx2,f16c")]] void roundThroughHalvesF16c(float* values, int count) {
+// NaNs quietened, exactly as OpenCV rounds (checked over every float).
+[[gnu::target("avx2,f16c")]] void roundThroughHalvesF16c(const float* values, float* rounded, int count) {
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256 v = _mm256_loadu_ps(values + i);
-        _mm256_storeu_ps(values + i, _mm256_cvtph_ps(_mm256_cvtps_ph(v, _MM_FROUND_TO_NEAREST_INT)));
+        _mm256_storeu_ps(rounded + i, _mm256_cvtph_ps(_mm256_cvtps_ph(v, _MM_FROUND_TO_NEAREST_INT)));
     }
-    if (i < count) roundThroughHalves(values + i, count - i);
+    if (i < count) roundThroughHalves(values + i, rounded + i, count - i);
 }
 #endif
 
 }  // namespace
 
-void roundToHalfPrecision(PixelSpan pixels) {
-    const int x0 = pixels.x0(), width = pixels.width();
+void roundToHalfPrecision(const float* values, float* rounded, int count) {
 #if defined(__x86_64__)
     static const bool f16c = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("f16c");
-#else
-    constexpr bool f16c = false;
+    if (f16c) return roundThroughHalvesF16c(values, rounded, count);
 #endif
+    roundThroughHalves(values, rounded, count);
+}
+
+void roundToHalfPrecision(PixelSpan pixels) {
+    const int x0 = pixels.x0(), width = pixels.width();
     parallelRows(pixels.y0(), pixels.y0() + pixels.height(), width, [&](int y) {
         float* values = reinterpret_cast<float*>(pixels.row(y) + x0);
-#if defined(__x86_64__)
-        if (f16c) return roundThroughHalvesF16c(values, width * 4);
-#endif
-        roundThroughHalves(values, width * 4);
+        roundToHalfPrecision(values, values, width * 4);
+    });
+}
+
+void copyRoundedToHalfPrecision(PixelSpan dst, const PixelView& from) {
+    const int x0 = dst.x0(), width = dst.width();
+    parallelRows(dst.y0(), dst.y0() + dst.height(), width, [&](int y) {
+        roundToHalfPrecision(reinterpret_cast<const float*>(from.row(y) + x0),
+                             reinterpret_cast<float*>(dst.row(y) + x0), width * 4);
     });
 }
 

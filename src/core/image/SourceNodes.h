@@ -40,6 +40,11 @@ private:
 // Rounds every value to the nearest half float and back: the pixels a HalfPixelSourceNode of them
 // would give, kept as floats so later renders read them in place.
 void roundToHalfPrecision(PixelSpan pixels);
+// The same for `count` values into `rounded` (which may be `values`).
+void roundToHalfPrecision(const float* values, float* rounded, int count);
+// Copies `from`'s pixels over dst.rect into dst, rounded so: one pass instead of a copy and then
+// a rounding of it.
+void copyRoundedToHalfPrecision(PixelSpan dst, const PixelView& from);
 
 // A source whose pixels are made as they are read (converted from a compact store), a row at a
 // time: a colour chain reads it span by span instead of rendering it into memory first.

@@ -26,6 +26,8 @@ std::optional<Rect> flatRect(const EditRenderer& renderer, const Image& image) {
 // The image rendered into the pixels `make` gives (by `renderAll` when it is given, a band at a
 // time, say) and rounded to half floats, inside `changed` alone when it is given (the rest holds
 // half floats already); none when working memory could not be had or a filter's library failed.
+// All of it rounded, each part is rounded as it is written, not in a pass over the whole buffer
+// after the render.
 template <class Make, class Render = std::nullptr_t>
 auto renderRounded(const Image& image, RenderResources& resources, const Make& make,
                    const std::vector<Rect>* changed = nullptr, const Render& renderAll = nullptr)
@@ -34,13 +36,12 @@ auto renderRounded(const Image& image, RenderResources& resources, const Make& m
     try {
         auto pixels = make();
         const PixelSpan span = pixels.span();
-        if constexpr (std::is_same_v<Render, std::nullptr_t>) renderInto(image, span, resources);
-        else renderAll(image, span);
-        if (!changed) roundToHalfPrecision(span);
-        else
-            for (const Rect& rect : *changed)
-                if (const Rect part = rect.integral().intersected(span.rect); !part.isEmpty())
-                    roundToHalfPrecision(span.sub(part));
+        if constexpr (std::is_same_v<Render, std::nullptr_t>) {
+            if (changed) renderIntoRounded(image, span, resources, *changed);
+            else renderIntoRounded(image, span, resources);
+        } else {
+            renderAll(image, span);
+        }
         return pixels;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -107,9 +108,11 @@ Image heldInBands(const EditRenderer& renderer, const Image& image, const std::v
     auto pixels = renderRounded(
         image, resources, [&] { return PixelBuffer(*rect); }, changed,
         [&](const Image& graph, const PixelSpan& span) {
-            for (double top = rect->y; top < rect->maxY(); top += rows)
-                renderInto(graph, span.sub(Rect{rect->x, top, rect->width, std::min(rows, rect->maxY() - top)}),
-                           resources);
+            for (double top = rect->y; top < rect->maxY(); top += rows) {
+                const PixelSpan band = span.sub(Rect{rect->x, top, rect->width, std::min(rows, rect->maxY() - top)});
+                if (changed) renderIntoRounded(graph, band, resources, *changed);
+                else renderIntoRounded(graph, band, resources);
+            }
         });
     return pixels ? Image::fromPixels(std::move(*pixels)) : image;  // as materialize gives up
 }
