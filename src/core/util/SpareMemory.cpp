@@ -54,6 +54,7 @@ Block fresh(std::size_t bytes) {
     if (mapping == MAP_FAILED) throw std::bad_alloc();
     block.data = std::unique_ptr<std::byte[], FreeBlock>(static_cast<std::byte*>(mapping), FreeBlock{bytes});
     block.zeroed = true;
+    block.mapping = reinterpret_cast<std::uintptr_t>(mapping);
     preferHugePages(mapping, bytes);
     return block;
 }
@@ -90,6 +91,46 @@ public:
         }
     }
 
+    // Joins into one spare block the pieces cut off one mapping that lie side by side on the shelf
+    // and together fit `bytes`, at most the size such a request is given (so no more memory than a
+    // fresh block would take), the smallest such run: a frame's block cut apart for tiles serves the
+    // next request of its size whole again, where its pieces' pages were moved into fresh memory,
+    // one thread in the system's page moves while a render's others waited. False when none fits.
+    bool joinPiecesFor(std::size_t bytes) {
+        std::lock_guard lock(m_lock);
+        std::vector<std::size_t> pieces;  // indices of blocks that are mappings of their own, by address
+        for (std::size_t i = 0; i < m_blocks.size(); ++i)
+            if (m_blocks[i].mapping != 0 && m_blocks[i].data.get_deleter().mapped == m_blocks[i].bytes)
+                pieces.push_back(i);
+        std::sort(pieces.begin(), pieces.end(),
+                  [&](std::size_t a, std::size_t b) { return m_blocks[a].data.get() < m_blocks[b].data.get(); });
+        const auto follows = [&](std::size_t before, std::size_t after) {
+            const Block &a = m_blocks[before], &b = m_blocks[after];
+            return a.mapping == b.mapping && a.data.get() + a.bytes == b.data.get();
+        };
+        std::size_t first = 0, last = 0, joined = 0;  // the run chosen: pieces[first, last)
+        for (std::size_t i = 0; i < pieces.size();) {
+            std::size_t end = i + 1, total = m_blocks[pieces[i]].bytes;
+            for (; end < pieces.size() && follows(pieces[end - 1], pieces[end]); ++end)
+                total += m_blocks[pieces[end]].bytes;
+            if (end - i > 1 && total >= bytes && total <= roundedSize(bytes) && (joined == 0 || total < joined))
+                first = i, last = end, joined = total;
+            i = end;
+        }
+        if (joined == 0) return false;
+        Block block;
+        block.mapping = m_blocks[pieces[first]].mapping;
+        std::byte* const start = m_blocks[pieces[first]].data.get();
+        std::vector<std::size_t> gone(pieces.begin() + std::ptrdiff_t(first), pieces.begin() + std::ptrdiff_t(last));
+        for (const std::size_t i : gone) (void)m_blocks[i].data.release();
+        std::sort(gone.rbegin(), gone.rend());
+        for (const std::size_t i : gone) m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(i));
+        block.data = std::unique_ptr<std::byte[], FreeBlock>(start, FreeBlock{joined});
+        block.bytes = joined;
+        m_blocks.push_back(std::move(block));  // in the room of the pieces erased: no allocation
+        return true;
+    }
+
     Block take(std::size_t bytes) {
         std::lock_guard lock(m_lock);
         auto best = m_blocks.end();
@@ -120,6 +161,7 @@ public:
         Block piece;
         piece.data = std::unique_ptr<std::byte[], FreeBlock>(start, FreeBlock{head});
         piece.bytes = head;
+        piece.mapping = spare.mapping;
         return piece;
     }
 
@@ -143,6 +185,7 @@ public:
         Block piece;
         piece.data = std::unique_ptr<std::byte[], FreeBlock>(start + kept, FreeBlock{bytes});
         piece.bytes = bytes;
+        piece.mapping = best->mapping;
         return piece;
     }
 
@@ -263,6 +306,8 @@ Block takeOrAllocate(std::size_t bytes) {
     if (Block spare = take(bytes); spare.data) return spare;
     if (size % std::size_t(sysconf(_SC_PAGESIZE)) == 0)
         if (Block piece = Shelf::shared().cut(size); piece.data) return piece;
+    if (Shelf::shared().joinPiecesFor(bytes))
+        if (Block spare = take(bytes); spare.data) return spare;
     Block block = fresh(size);
     fillWithSpares(block);
     return block;
@@ -282,7 +327,7 @@ Limit::~Limit() { Shelf::shared().removeLimit(m_bytes); }
 
 Held release(Block block) noexcept {
     const std::size_t mapped = block.data.get_deleter().mapped;
-    return {block.data.release(), block.bytes, mapped};
+    return {block.data.release(), block.bytes, mapped, block.mapping};
 }
 
 void put(Held held) {
@@ -290,6 +335,7 @@ void put(Held held) {
     Block block;
     block.data = std::unique_ptr<std::byte[], FreeBlock>(held.start, FreeBlock{held.mapped});
     block.bytes = held.bytes;
+    block.mapping = held.mapping;
     put(std::move(block));
 }
 

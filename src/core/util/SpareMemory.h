@@ -34,6 +34,8 @@ struct Block {
     std::unique_ptr<std::byte[], FreeBlock> data;
     std::size_t bytes = 0;
     bool zeroed = false;  // fresh from the system: every byte reads 0
+    // Where the system mapping that the block is (or was cut from) starts; 0 for the allocator's.
+    std::uintptr_t mapping = 0;
 
     template <class T>
     T* as() const {
@@ -47,6 +49,7 @@ struct Held {
     std::byte* start = nullptr;
     std::size_t bytes = 0;
     std::size_t mapped = 0;
+    std::uintptr_t mapping = 0;
 };
 Held release(Block block) noexcept;
 

@@ -156,6 +156,38 @@ TEST(SpareMemory, ARequestFarSmallerThanASpareIsCutOffItsEnd) {
     spares::clear();
 }
 
+TEST(SpareMemory, PiecesCutOffOneSpareServeARequestOfItsSizeJoinedInPlace) {
+    // Cut off the end for a tile, and off the start for a request that would leave a frame unused.
+    for (const std::size_t request : {4 * kMB, 30 * kMB}) {
+        SCOPED_TRACE(request);
+        spares::clear();
+        std::byte* frameStart = nullptr;
+        {
+            spares::Block frame = spares::takeOrAllocate(96 * kMB);
+            ASSERT_EQ(frame.bytes, 96 * kMB);
+            frameStart = frame.data.get();
+            std::memset(frame.data.get(), 0x5a, frame.bytes);
+            spares::put(std::move(frame));
+        }
+        spares::Block piece = spares::takeOrAllocate(request);
+        ASSERT_EQ(piece.bytes, request);
+        std::memset(piece.data.get(), 0x11, piece.bytes);
+        spares::put(std::move(piece));
+        ASSERT_EQ(spares::bytes(), 96 * kMB) << "the piece and the rest, spare apart";
+        spares::Block whole = spares::takeOrAllocate(96 * kMB);
+        ASSERT_EQ(whole.bytes, 96 * kMB);
+        EXPECT_EQ(whole.data.get(), frameStart) << "in its own place: no page moved, none fresh";
+        EXPECT_FALSE(whole.zeroed);
+        EXPECT_EQ(spares::bytes(), 0u);
+        const std::size_t pieceAt = request == 4 * kMB ? 92 * kMB : 0;
+        EXPECT_EQ(whole.data.get()[pieceAt], std::byte{0x11});
+        EXPECT_EQ(whole.data.get()[request == 4 * kMB ? 0 : 95 * kMB], std::byte{0x5a});
+        std::memset(whole.data.get(), 0x33, whole.bytes);  // every page is mapped
+        spares::put(std::move(whole));
+    }
+    spares::clear();
+}
+
 TEST(SpareMemory, ASpareThatAFrameOrMoreOfWouldGoUnusedKeepsThatRestSpare) {
     spares::clear();
     {
