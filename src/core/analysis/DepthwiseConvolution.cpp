@@ -164,8 +164,8 @@ public:
     }
 
     bool supportBackend(int backendId) override { return m_opencv->supportBackend(backendId); }
-    bool getMemoryShapes(const std::vector<MatShape>& inputs, const int requiredOutputs,
-                         std::vector<MatShape>& outputs, std::vector<MatShape>& internals) const override {
+    bool getMemoryShapes(const std::vector<MatShape>& inputs, const int requiredOutputs, std::vector<MatShape>& outputs,
+                         std::vector<MatShape>& internals) const override {
         return m_opencv->getMemoryShapes(inputs, requiredOutputs, outputs, internals);
     }
     void finalize(cv::InputArrayOfArrays inputs, cv::OutputArrayOfArrays outputs) override {
@@ -212,7 +212,6 @@ public:
     }
 
 private:
-
     void run(const Mat& in, Mat& out) const {
         const int channels = in.size[1], height = in.size[2], width = in.size[3];
         const int outHeight = out.size[2], outWidth = out.size[3];

@@ -52,7 +52,10 @@ cv::Ptr<ActivationLayer> activationLayer(Activation a, int channels, cv::RNG& rn
     switch (a) {
     case Activation::None: return {};
     case Activation::Relu: p.set("negative_slope", 0.0f); return ReLULayer::create(p);
-    case Activation::Relu6: p.set("min_value", 0.0f); p.set("max_value", 6.0f); return ReLU6Layer::create(p);
+    case Activation::Relu6:
+        p.set("min_value", 0.0f);
+        p.set("max_value", 6.0f);
+        return ReLU6Layer::create(p);
     case Activation::ChannelSlopes:
         p.blobs.emplace_back(1, channels, CV_32F);
         rng.fill(p.blobs.back(), cv::RNG::UNIFORM, 0.0, 0.5);
