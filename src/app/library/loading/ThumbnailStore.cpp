@@ -59,7 +59,13 @@ std::size_t ThumbnailStore::memoryBudget() {
 }
 
 ThumbnailStore& ThumbnailStore::shared() {
-    static ThumbnailStore store(paths::cache() / "Thumbs");
+    static ThumbnailStore& store = []() -> ThumbnailStore& {
+        static ThumbnailStore made(paths::cache() / "Thumbs");
+        // Its reads end with the application: left to the end of the process, one could still be
+        // decoding while the tables it reads, made after the store, are destroyed before it.
+        qAddPostRoutine([] { shared().endReads(); });
+        return made;
+    }();
     return store;
 }
 
@@ -75,8 +81,9 @@ ThumbnailStore::ThumbnailStore(std::filesystem::path directory, Options options)
     if (auto* application = QCoreApplication::instance()) moveToThread(application->thread());
 }
 
-// Reads nobody will see are dropped; file writes already queued still finish.
-ThumbnailStore::~ThumbnailStore() {
+ThumbnailStore::~ThumbnailStore() { endReads(); }
+
+void ThumbnailStore::endReads() {
     {
         std::lock_guard lock(m_readsMutex);
         m_waiting.clear();

@@ -56,6 +56,8 @@ public:
     explicit ThumbnailStore(std::filesystem::path directory);
     ThumbnailStore(std::filesystem::path directory, Options options);
     ~ThumbnailStore() override;
+    // Reads nobody will see are dropped; the one under way and file writes already queued finish.
+    void endReads();
 
     const std::filesystem::path& directory() const { return m_directory; }
 
