@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // In the Qt Quick Controls style the app chooses (ui::useControlsStyle), whatever the user's is.
     setenv("QT_QUICK_CONTROLS_STYLE", "Fusion", 1);
+    // Drawn by the software renderer. Set here, while the process has one thread: a variable set
+    // beside running threads can crash their reads of the environment.
+    setenv("QT_QUICK_BACKEND", "software", 1);
 #endif
     TestApplication application(argc, argv);
 #ifdef VELMORA_TEST_GUI

@@ -25,9 +25,10 @@ namespace {
 
 constexpr const char* kImports = "import QtQuick\nimport QtQuick.Layouts\nimport Velmora.Kit\n";
 
+// The environment's QT_QUICK_BACKEND is set by the test main, before any thread starts: set here,
+// beside the threads a test's library has started, it raced their reads of the environment.
 void useSoftwareRenderer() {
     static const bool done = [] {
-        qputenv("QT_QUICK_BACKEND", "software");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return true;
     }();
