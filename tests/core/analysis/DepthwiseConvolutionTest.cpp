@@ -79,8 +79,8 @@ Mat run(const cv::Ptr<Layer>& layer, const cv::Ptr<ActivationLayer>& activation,
 
 // Every case against OpenCV's own layer: the same bits, whichever of the two sums them.
 TEST(DepthwiseConvolution, GivesOpenCvsOwnBitsForEveryKernelItTakesOrLeaves) {
-    if (!cv::checkHardwareSupport(CV_CPU_AVX2) || !cv::checkHardwareSupport(CV_CPU_FMA3))
-        GTEST_SKIP() << "without AVX2 and FMA every convolution stays OpenCV's";
+    // Without AVX2 and FMA our layer sums nothing itself: every case is OpenCV's, with its bits.
+    const bool vectorUnits = cv::checkHardwareSupport(CV_CPU_AVX2) && cv::checkHardwareSupport(CV_CPU_FMA3);
     const Case cases[] = {
         {"five-wide, padded", 5, 1, 2, 1, 16, 14, 14, Activation::Relu6, true, true},
         {"five-wide, halving", 5, 2, 0, 1, 8, 17, 17, Activation::None, true, true},
@@ -114,7 +114,7 @@ TEST(DepthwiseConvolution, GivesOpenCvsOwnBitsForEveryKernelItTakesOrLeaves) {
             cv::RNG ownSlopes(7);
             const Mat ours = run(convolutionLayer(own, widest), activationLayer(c.activation, c.channels, ownSlopes),
                                  input, &summedItself);
-            EXPECT_EQ(summedItself, c.oursSums);
+            EXPECT_EQ(summedItself, c.oursSums && vectorUnits);
             ASSERT_EQ(ours.total(), theirs.total());
             EXPECT_EQ(std::memcmp(ours.ptr(), theirs.ptr(), ours.total() * sizeof(float)), 0);
         }
