@@ -152,6 +152,24 @@ PassValues passValues(const PhotoAnalysis& analysis, const StrengthMaps& maps, c
     return values;
 }
 
+// The rectangle the checkpoints of a large photo's stages cover: the skin's masks and a margin,
+// inside the skin's work rectangle.
+Rect workRectOf(const PassValues& v) {
+    const PhotoAnalysis& a = v.analysis;
+    const Rect& e = v.extent;
+    const Rect skinWork = beauty::skinWorkRect(a, e, v.faceW).value_or(e);
+    std::optional<Rect> reach;
+    const auto add = [&](const std::optional<Rect>& bounds) {
+        if (bounds && !bounds->isEmpty()) reach = reach ? reach->united(*bounds) : *bounds;
+    };
+    add(v.skinBounds);
+    add(beauty::maskBounds(a.colourSkinMask, 0, e));
+    add(beauty::maskBounds(a.skinParse, 0, e));
+    add(beauty::maskBounds(a.skinParse, 1, e));
+    if (!reach) return skinWork;
+    return reach->outset(0.12 * v.faceW + 8).integral().intersected(skinWork);
+}
+
 // A drag's quick step: none, the stages at half size, or the spots alone at the frame's size
 // with the skin stage's change carried onto them.
 enum class Quick { none, halfSize, spotsOnly };
@@ -545,21 +563,7 @@ private:
     // them, and spreads past them by its blurs and dilations, which all scale with the face: the
     // widest, the body-skin blur of the body match, reaches under a tenth of a face. Outside, a
     // checkpoint holds the input, so rendering it there would only copy it.
-    Rect workRect() const {
-        const PhotoAnalysis& a = v.analysis;
-        const Rect& e = v.extent;
-        const Rect skinWork = beauty::skinWorkRect(a, e, v.faceW).value_or(e);
-        std::optional<Rect> reach;
-        const auto add = [&](const std::optional<Rect>& bounds) {
-            if (bounds && !bounds->isEmpty()) reach = reach ? reach->united(*bounds) : *bounds;
-        };
-        add(v.skinBounds);
-        add(beauty::maskBounds(a.colourSkinMask, 0, e));
-        add(beauty::maskBounds(a.skinParse, 0, e));
-        add(beauty::maskBounds(a.skinParse, 1, e));
-        if (!reach) return skinWork;
-        return reach->outset(0.12 * v.faceW + 8).integral().intersected(skinWork);
-    }
+    Rect workRect() const { return workRectOf(v); }
 
     // Where stage 2 can change a pixel, inside the work rectangle: every step there is weighted by
     // the skin (the zones and regions by the skin times them), but the body match, whose blurred
@@ -1086,6 +1090,15 @@ private:
 };
 
 }  // namespace
+
+std::optional<Rect> beauty::uncachedReach(const PhotoAnalysis& analysis, const BeautySettings& settings,
+                                          const StrengthMaps& maps, const Rect& extent) {
+    if (extent.isEmpty() || extent.isInfinite() || !(extent.width * extent.height > beauty::kLargePhotoPixels))
+        return std::nullopt;
+    const PassValues values = passValues(analysis, maps, extent);
+    if (!values.hasSkin || !skinStagesAct(settings)) return std::nullopt;
+    return workRectOf(values);
+}
 
 Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const PhotoAnalysis& analysis,
                           const BeautySettings& settings, const StrengthMaps& maps,

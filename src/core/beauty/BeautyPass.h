@@ -24,4 +24,11 @@ Image applyBeauty(const StageHost& renderer, const Image& image, const PhotoAnal
                   const std::optional<std::string>& family, bool approximate,
                   const std::optional<std::string>& products = std::nullopt);
 
+// Where an uncached render's beauty stage can change a large photo (over kLargePhotoPixels): the
+// rectangle its skin stages hold their checkpoints over, which the face's own steps lie inside.
+// Absent for a smaller photo, or one whose skin stages have nothing to do. A render that relies on
+// it checks the stage's result (see changedOver).
+std::optional<Rect> uncachedReach(const PhotoAnalysis& analysis, const BeautySettings& settings,
+                                  const StrengthMaps& maps, const Rect& extent);
+
 }  // namespace velmora::beauty

@@ -5,7 +5,7 @@
 #include "image/SourceNodes.h"
 #include "util/Error.h"
 
-#include <xmmintrin.h>
+#include <immintrin.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,17 +28,95 @@ constexpr std::size_t kPlaneFloats = 4 * kSpanPixels;
 
 }  // namespace
 
+namespace {
+
 // Plain loops over pixels: GCC turns them into vector loads and shuffles, four or eight pixels at a time.
-[[VELMORA_SPAN_CLONES]] void toPlanes(const float4* __restrict pixels, float* __restrict planes, int count) {
+[[VELMORA_SPAN_CLONES]] void toPlanesLoop(const float4* __restrict pixels, float* __restrict planes, int count) {
     for (int i = 0; i < count; ++i) {
         planes[i] = pixels[i].r, planes[kSpanPixels + i] = pixels[i].g;
         planes[2 * kSpanPixels + i] = pixels[i].b, planes[3 * kSpanPixels + i] = pixels[i].a;
     }
 }
 
-[[VELMORA_SPAN_CLONES]] void fromPlanes(const float* __restrict planes, float4* __restrict pixels, int count) {
+[[VELMORA_SPAN_CLONES]] void fromPlanesLoop(const float* __restrict planes, float4* __restrict pixels, int count) {
     for (int i = 0; i < count; ++i)
         pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
+}
+
+#if defined(__x86_64__)
+// Sixteen pixels a step, in two rounds of permutes across pairs of registers: the loops' own
+// vector code takes twice as long, shuffling four pixels at a time.
+[[gnu::target("avx512f")]] void toPlanesAvx512(const float4* __restrict pixels, float* __restrict planes, int count) {
+    const __m512i redsGreens = _mm512_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28, 1, 5, 9, 13, 17, 21, 25, 29);
+    const __m512i bluesAlphas = _mm512_setr_epi32(2, 6, 10, 14, 18, 22, 26, 30, 3, 7, 11, 15, 19, 23, 27, 31);
+    const __m512i lows = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    const __m512i highs = _mm512_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+    const float* in = &pixels[0].r;
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512 v0 = _mm512_loadu_ps(in + 4 * i), v1 = _mm512_loadu_ps(in + 4 * i + 16);
+        const __m512 v2 = _mm512_loadu_ps(in + 4 * i + 32), v3 = _mm512_loadu_ps(in + 4 * i + 48);
+        const __m512 rg0 = _mm512_permutex2var_ps(v0, redsGreens, v1),
+                     ba0 = _mm512_permutex2var_ps(v0, bluesAlphas, v1);
+        const __m512 rg1 = _mm512_permutex2var_ps(v2, redsGreens, v3),
+                     ba1 = _mm512_permutex2var_ps(v2, bluesAlphas, v3);
+        _mm512_storeu_ps(planes + i, _mm512_permutex2var_ps(rg0, lows, rg1));
+        _mm512_storeu_ps(planes + kSpanPixels + i, _mm512_permutex2var_ps(rg0, highs, rg1));
+        _mm512_storeu_ps(planes + 2 * kSpanPixels + i, _mm512_permutex2var_ps(ba0, lows, ba1));
+        _mm512_storeu_ps(planes + 3 * kSpanPixels + i, _mm512_permutex2var_ps(ba0, highs, ba1));
+    }
+    for (; i < count; ++i) {
+        planes[i] = pixels[i].r, planes[kSpanPixels + i] = pixels[i].g;
+        planes[2 * kSpanPixels + i] = pixels[i].b, planes[3 * kSpanPixels + i] = pixels[i].a;
+    }
+}
+
+[[gnu::target("avx512f")]] void fromPlanesAvx512(const float* __restrict planes, float4* __restrict pixels, int count) {
+    const __m512i lows = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const __m512i highs = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    const __m512i firstPairs = _mm512_setr_epi32(0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
+    const __m512i lastPairs = _mm512_setr_epi32(8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30, 31);
+    float* out = &pixels[0].r;
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512 r = _mm512_loadu_ps(planes + i), g = _mm512_loadu_ps(planes + kSpanPixels + i);
+        const __m512 b = _mm512_loadu_ps(planes + 2 * kSpanPixels + i),
+                     a = _mm512_loadu_ps(planes + 3 * kSpanPixels + i);
+        const __m512 rgLow = _mm512_permutex2var_ps(r, lows, g), baLow = _mm512_permutex2var_ps(b, lows, a);
+        const __m512 rgHigh = _mm512_permutex2var_ps(r, highs, g), baHigh = _mm512_permutex2var_ps(b, highs, a);
+        _mm512_storeu_ps(out + 4 * i, _mm512_permutex2var_ps(rgLow, firstPairs, baLow));
+        _mm512_storeu_ps(out + 4 * i + 16, _mm512_permutex2var_ps(rgLow, lastPairs, baLow));
+        _mm512_storeu_ps(out + 4 * i + 32, _mm512_permutex2var_ps(rgHigh, firstPairs, baHigh));
+        _mm512_storeu_ps(out + 4 * i + 48, _mm512_permutex2var_ps(rgHigh, lastPairs, baHigh));
+    }
+    for (; i < count; ++i)
+        pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
+}
+#endif
+
+using ToPlanes = void (*)(const float4*, float*, int);
+using FromPlanes = void (*)(const float*, float4*, int);
+
+}  // namespace
+
+void toPlanes(const float4* pixels, float* planes, int count) {
+    static const ToPlanes best = [] {
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx512f")) return ToPlanes(toPlanesAvx512);
+#endif
+        return ToPlanes(toPlanesLoop);
+    }();
+    best(pixels, planes, count);
+}
+
+void fromPlanes(const float* planes, float4* pixels, int count) {
+    static const FromPlanes best = [] {
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx512f")) return FromPlanes(fromPlanesAvx512);
+#endif
+        return FromPlanes(fromPlanesLoop);
+    }();
+    best(planes, pixels, count);
 }
 
 // SSE2, so every x86-64 processor has the streaming stores.

@@ -37,17 +37,18 @@ struct RowEncoder::State final : BandSource {
     enum class Stage { Waiting, Made, Failed };
     struct Band {
         Stage stage = Stage::Waiting;
+        bool handed = false;  // to the pool, its rows all ready
         CodedBand coded;
     };
 
     std::mutex lock;
     std::condition_variable changed;
-    int ready = 0;          // rows handed over
-    bool closed = false;    // no more rows come: finish() was called
-    bool stopping = false;  // the encoder goes away unfinished
+    std::vector<bool> rowReady;  // each row, handed over
+    int ready = 0;               // rows handed over from the top, with none missing
+    bool closed = false;         // no more rows come: finish() was called
+    bool stopping = false;       // the encoder goes away unfinished
     std::vector<Band> bands;
-    int scheduled = 0;  // bands handed to the pool, in order
-    int joined = 0;     // bands whose bits the writer has read
+    int joined = 0;  // bands whose bits the writer has read
     std::optional<Result<std::vector<std::uint8_t>>> result;
     // The bands run in the arena of the thread that made the encoder (an export's), whichever
     // thread hands the rows over or waits for them; the writer, which waits for them in order, on
@@ -60,6 +61,7 @@ struct RowEncoder::State final : BandSource {
     int bandEnd(int band) const { return std::min(settings.height, (band + 1) * bandRows); }
 
     void start() {
+        rowReady.assign(std::size_t(settings.height), false);
         if (bandRows == 0) {
             writer = std::thread([this] { encodeInOrder(); });
             return;
@@ -128,18 +130,28 @@ struct RowEncoder::State final : BandSource {
         result = std::move(outcome);
     }
 
-    // Hands the bands whose rows are all ready to the pool.
-    void schedule() {
-        int first = 0, end = 0;
+    // Marks rows first … end - 1 ready (under the lock).
+    void markReady(int first, int end) {
+        for (int row = first; row < end; ++row) rowReady[std::size_t(row)] = true;
+        while (ready < settings.height && rowReady[std::size_t(ready)]) ++ready;
+    }
+
+    // Hands the bands over rows first … end - 1 whose rows are all ready to the pool.
+    void schedule(int first, int end) {
+        std::vector<int> now;
         {
             std::lock_guard guard(lock);
-            first = end = scheduled;
-            while (!stopping && end < bandCount() && bandEnd(end) <= ready) ++end;
-            scheduled = end;
+            for (int b = first / bandRows; !stopping && b < bandCount() && b * bandRows < end; ++b) {
+                Band& band = bands[std::size_t(b)];
+                const auto from = rowReady.begin() + b * bandRows, to = rowReady.begin() + bandEnd(b);
+                if (band.handed || !std::all_of(from, to, [](bool row) { return row; })) continue;
+                band.handed = true;
+                now.push_back(b);
+            }
         }
-        if (first < end)
+        if (!now.empty())
             arena.execute([&] {
-                for (int b = first; b < end; ++b) making.run([this, b] { make(b); });
+                for (const int b : now) making.run([this, b] { make(b); });
             });
     }
 
@@ -169,7 +181,8 @@ struct RowEncoder::State final : BandSource {
         std::unique_lock guard(lock);
         for (; joined < b; ++joined) bands[std::size_t(joined)].coded.rest = BitString();
         changed.wait(guard, [&] {
-            return bands[std::size_t(b)].stage != Stage::Waiting || stopping || (closed && b >= scheduled);
+            return bands[std::size_t(b)].stage != Stage::Waiting || stopping ||
+                   (closed && !bands[std::size_t(b)].handed);
         });
         const Band& band = bands[std::size_t(b)];
         return band.stage == Stage::Made && !stopping ? &band.coded : nullptr;
@@ -209,13 +222,19 @@ RowEncoder::~RowEncoder() {
     if (m_state->writer.joinable()) m_state->writer.join();
 }
 
-void RowEncoder::rowsReady(int rows) {
+void RowEncoder::rowsReady(int rows) { rowsReady(0, rows); }
+
+void RowEncoder::rowsReady(int first, int count) {
+    State& s = *m_state;
+    if (s.rowReady.empty()) return;  // nothing to encode: an empty picture
+    const int from = std::clamp(first, 0, s.settings.height);
+    const int to = std::clamp(first + std::max(count, 0), from, s.settings.height);
     {
-        std::lock_guard guard(m_state->lock);
-        m_state->ready = std::clamp(rows, m_state->ready, m_state->settings.height);
+        std::lock_guard guard(s.lock);
+        s.markReady(from, to);
     }
-    m_state->changed.notify_all();
-    if (m_state->bandRows > 0) m_state->schedule();
+    s.changed.notify_all();
+    if (s.bandRows > 0) s.schedule(from, to);
 }
 
 Result<std::vector<std::uint8_t>> RowEncoder::finish() {

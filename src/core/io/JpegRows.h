@@ -10,8 +10,8 @@
 
 namespace velmora::jpeg {
 
-// Encodes a picture while it is being made: rows of packed RGB, top first, handed over as they are
-// finished. Bands of whole MCU rows are colour converted, transformed and coded on the pool of the
+// Encodes a picture while it is being made: rows of packed RGB, handed over as they are finished
+// (top first, or in any order). Bands of whole MCU rows are colour converted, transformed and coded on the pool of the
 // thread that makes the encoder, as soon as their rows are ready, and a thread of the encoder's own
 // joins them in order, so the file's bytes are ready soon after the last row. A small picture, or
 // one made on a pool of one thread, goes through one compressor on that thread instead. The same
@@ -28,6 +28,9 @@ public:
 
     // Rows 0 … rows - 1 are written and will not change again.
     void rowsReady(int rows);
+    // Rows first … first + count - 1 are: rows may come in any order, and each band of them is
+    // encoded as soon as all of its rows are there.
+    void rowsReady(int first, int count);
     // The encoded picture, once every row is ready and encoded; waits for it.
     Result<std::vector<std::uint8_t>> finish();
 

@@ -31,6 +31,8 @@ namespace velmora {
 
 // Turns a photo and its edit into pixels: file loading and the render pipeline. One renderer
 // serves several threads at once; its shared state sits behind its locks.
+class PortraitBeside;
+
 class EditRenderer final : public StageHost {
 public:
     // Lower-case extensions of the files developed as camera RAW.
@@ -146,10 +148,13 @@ public:
     // Without a cache key, `productKey` names the photo (its file and decoded size) for the
     // products alone: what the spot passes of a large photo find is kept in the stage cache and
     // found again by its next render with the same inputs, and no stage result is kept.
+    // With `beside` (an export's), the beauty stage of a large photo runs beside the caller where
+    // it works within a rectangle, and the graph reads its result there (see PortraitBeside); once
+    // `beside` holds that result, a render takes it in the stage's place.
     Image render(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                  const std::optional<Image>& backgroundImage = std::nullopt,
                  const std::optional<std::string>& cacheKey = std::nullopt, bool approximate = false,
-                 const std::optional<std::string>& productKey = std::nullopt) const;
+                 const std::optional<std::string>& productKey = std::nullopt, PortraitBeside* beside = nullptr) const;
 
     // Whether the last approximate render used an approximation; a caller that wants the exact
     // image renders again then.
@@ -296,7 +301,8 @@ public:
     Image applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
                       const StrengthMaps& maps, const std::optional<std::string>& key,
                       const std::optional<std::string>& family, bool approximate,
-                      const std::optional<std::string>& products = std::nullopt) const;
+                      const std::optional<std::string>& products = std::nullopt,
+                      PortraitBeside* beside = nullptr) const;
     Image applyBackground(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
                           const std::optional<Image>& backgroundImage) const;
     Image applySky(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,

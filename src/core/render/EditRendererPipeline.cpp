@@ -52,7 +52,8 @@ EditRenderer::Plan EditRenderer::plan(const PhotoAnalysis& analysis, const EditS
 
 Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                            const std::optional<Image>& backgroundImage, const std::optional<std::string>& cacheKey,
-                           bool approximate, const std::optional<std::string>& productKey) const {
+                           bool approximate, const std::optional<std::string>& productKey,
+                           PortraitBeside* beside) const {
     if (approximate) setLastRenderApproximate(false);
     report("render start");
     const Rect extent = image.extent();
@@ -85,7 +86,10 @@ Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, co
     } else if (productKey) {
         products = beautyProductKey(*productKey, extent, analysis, working);
     }
-    current = applyBeauty(current, analysis, working.beauty, maps, key, family, approximate, products);
+    // Healing a large photo makes its pixels first: nothing after the stage could render beside it.
+    const bool stageBeside = !cacheKey && !approximate && !p.materializeBeforeHeal;
+    current = applyBeauty(current, analysis, working.beauty, maps, key, family, approximate, products,
+                          stageBeside ? beside : nullptr);
     current = applyBackground(current, analysis, working.background, backgroundImage);
     current = applySky(current, analysis, working.background, shown);
     current = applyLightEffects(current, analysis, basic.extra);

@@ -3,6 +3,7 @@
 
 #include "edit/SettingsRanges.h"
 #include "image/BesideWork.h"
+#include "image/GraphReach.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
@@ -15,6 +16,7 @@
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
 #include "render/ExportStrips.h"
+#include "render/PortraitBeside.h"
 #include "render/RawDecode.h"
 #include "render/stages/GPUGate.h"
 #include "util/FileOps.h"
@@ -27,6 +29,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <tbb/task_arena.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -139,9 +143,193 @@ private:
     Rect m_rect;
 };
 
+// The strips of a bitmap's rows, rendered from an image graph top first, or with portrait stages
+// running beside, those clear of them first: the strips that read nothing of the stages' result
+// whole, those across its rectangle on either side of it, then, once the stages are done, the
+// columns between, each run of strips' at once. The encoder codes each band of rows as soon as all
+// of its rows are there.
+class BitmapStrips {
+public:
+    BitmapStrips(const Image& image, ExportBitmap& bitmap, const ExportColorConverter& converter,
+                 PortraitBeside* beside)
+        : m_image(image),
+          m_rect(image.extent().integral()),
+          m_bitmap(bitmap),
+          m_converter(converter),
+          m_rows(bitmap, converter, m_rect),
+          m_beside(beside) {}
+
+    // False when the export was stopped or the stages missed their rectangle.
+    bool make() {
+        // The first strip's top row tells how strips are cut: one that waits for the stages leaves
+        // nothing to make beside them.
+        if (m_beside && m_beside->running() && waitsForStages(topRow()) && !m_beside->finish()) return false;
+        if (m_beside && m_beside->running()) {
+            // In an arena of low priority: its threads go to the stages whenever they have work, and
+            // this thread, waiting inside a strip, never takes the stages' own work.
+            tbb::task_arena aside(tbb::this_task_arena::max_concurrency(), 1, tbb::task_arena::priority::low);
+            if (!aside.execute([&] {
+                    plan();
+                    return makeClearOfStages();
+                }))
+                return false;
+            if (!m_beside->finish()) return false;
+        } else {
+            plan();
+        }
+        return makeTheRest();
+    }
+
+private:
+    struct Strip {
+        int top = 0, count = 0;  // its bitmap rows
+        bool made = false;
+        std::optional<Rect> between;  // the columns still to make, when its sides are made
+    };
+
+    // A render that goes span by span into the rows costs only the rows of each strip, and the
+    // encoder starts sooner on small strips from the top; any other renders the margins of its
+    // filters again for every strip. A render of the top row says which (none when it is not).
+    // One that cannot is not planned again for each strip only to decline.
+    void plan() {
+        StripLayout layout = StripLayout::Whole;
+        if (m_bitmap.encoding) {
+            RenderResources resources;
+            m_spans = renderIntoSink(m_image, topRow(), m_rows, resources);
+            layout = m_spans ? StripLayout::GrowingThenShrinking : StripLayout::Shrinking;
+        }
+        for (int top = 0, count = 0; top < m_bitmap.height; top += count) {
+            count = exportStripRows(top, m_bitmap.height - top, m_bitmap.width, layout);
+            m_strips.push_back({top, count});
+        }
+    }
+
+    Rect topRow() const { return {m_rect.x, m_rect.maxY() - 1, m_rect.width, 1}; }
+
+    // Working rows run bottom-up: the strip of bitmap rows top … top + count - 1.
+    Rect areaOf(const Strip& strip) const {
+        return {m_rect.x, m_rect.maxY() - strip.top - strip.count, m_rect.width, double(strip.count)};
+    }
+
+    // Whether rendering working rows `area` reads what the stages beside are still making.
+    bool waitsForStages(const Rect& area) const {
+        return m_beside && m_beside->running() &&
+               !areaRead(m_image, area, m_beside->pending(), m_beside->input().node()).isEmpty();
+    }
+
+    // The columns of `area` between the two sides of the stages' rectangle that read none of it,
+    // with a margin for the filters round it; none when no margin tried leaves them clear.
+    std::optional<Rect> between(const Rect& area) const {
+        const Rect reach = m_beside->reach();
+        for (const double margin : {16.0, 64.0, 256.0}) {
+            const double x0 = std::clamp(reach.x - margin, area.x, area.maxX());
+            const double x1 = std::clamp(reach.maxX() + margin, x0, area.maxX());
+            const Rect before = Rect::fromEdges(area.x, area.y, x0, area.maxY());
+            const Rect after = Rect::fromEdges(x1, area.y, area.maxX(), area.maxY());
+            if ((before.isEmpty() || !waitsForStages(before)) && (after.isEmpty() || !waitsForStages(after)))
+                return Rect::fromEdges(x0, area.y, x1, area.maxY());
+        }
+        return std::nullopt;
+    }
+
+    bool makeClearOfStages() {
+        for (Strip& strip : m_strips) {
+            if (!goOn()) return false;
+            const Rect area = areaOf(strip);
+            if (!waitsForStages(area)) {
+                render(area, strip.top);
+                done(strip, strip);
+                continue;
+            }
+            const auto middle = between(area);
+            if (!middle) continue;
+            for (const Rect& side : {Rect::fromEdges(area.x, area.y, middle->x, area.maxY()),
+                                     Rect::fromEdges(middle->maxX(), area.y, area.maxX(), area.maxY())})
+                if (!side.isEmpty()) render(side, strip.top);
+            strip.between = *middle;
+        }
+        return true;
+    }
+
+    bool makeTheRest() {
+        for (std::size_t i = 0; i < m_strips.size(); ++i) {
+            Strip& first = m_strips[i];
+            if (first.made) continue;
+            if (!goOn()) return false;
+            if (!first.between) {
+                render(areaOf(first), first.top);
+                done(first, first);
+                continue;
+            }
+            // The strips below it whose same columns are left too: one render, not one each.
+            std::size_t last = i;
+            while (last + 1 < m_strips.size() && !m_strips[last + 1].made && m_strips[last + 1].between &&
+                   m_strips[last + 1].between->x == first.between->x &&
+                   m_strips[last + 1].between->width == first.between->width)
+                ++last;
+            const Rect& bottom = *m_strips[last].between;
+            if (const Rect columns = Rect::fromEdges(bottom.x, bottom.y, bottom.maxX(), first.between->maxY());
+                !columns.isEmpty())
+                render(columns, first.top);
+            done(first, m_strips[last]);
+            i = last;
+        }
+        return true;
+    }
+
+    bool goOn() const {
+        GPUGate::waitForeground();
+        return !stopped();
+    }
+
+    // The strips first … last made: their rows go to the encoder.
+    void done(Strip& first, Strip& last) {
+        for (Strip* strip = &first; strip <= &last; ++strip) strip->made = true;
+        if (m_bitmap.encoding) m_bitmap.encoding->rowsReady(first.top, last.top + last.count - first.top);
+    }
+
+    // Working rows and columns `area` into the bitmap, its top row at bitmap row `top`.
+    void render(const Rect& area, int top) {
+        RenderResources resources;
+        if (m_spans && renderIntoSink(m_image, area, m_rows, resources)) return;
+        const int height = int(area.height), x0 = int(area.x), width = int(area.width);
+        // Made, for the largest strip, at the first the render cannot hand over span by span;
+        // a taller run of columns has its own.
+        std::optional<PixelBuffer> own;
+        if (height > exportStripMostRows(m_bitmap.width)) {
+            own.emplace(area);
+        } else if (!m_strip) {
+            m_strip.emplace(Rect{m_rect.x, 0, m_rect.width,
+                                 double(std::min(m_bitmap.height, exportStripMostRows(m_bitmap.width)))});
+        }
+        PixelBuffer& buffer = own ? *own : *m_strip;
+        PixelSpan span{buffer.span().data, area, std::ptrdiff_t(buffer.width())};
+        renderInto(m_image, span, resources);
+        const std::size_t pixelBytes = std::size_t(m_bitmap.channels) * std::size_t(m_bitmap.bytesPerSample);
+        const std::size_t offset = std::size_t(x0 - int(m_rect.x)) * pixelBytes;
+        const int minY = int(area.y);
+        parallelRows(0, height, width, [&](int r) {
+            const int y = minY + height - 1 - r;
+            m_converter.convertRow(span.row(y) + x0, width, m_bitmap.row(top + r) + offset);
+        });
+    }
+
+    const Image& m_image;
+    Rect m_rect;
+    ExportBitmap& m_bitmap;
+    const ExportColorConverter& m_converter;
+    BitmapRows m_rows;
+    PortraitBeside* m_beside;
+    bool m_spans = true;
+    std::vector<Strip> m_strips;
+    std::optional<PixelBuffer> m_strip;
+};
+
 // The image's pixels in the export's format, depth and colour space, rendered strip by strip
-// from the top. None when the image has no finite area or the export was stopped.
-std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings& settings) {
+// (see BitmapStrips). None when the image has no finite area, the export was stopped or portrait
+// stages running `beside` missed their rectangle.
+std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings& settings,
+                                       PortraitBeside* beside = nullptr) {
     const Rect rect = image.extent().integral();
     if (rect.isEmpty() || rect.isInfinite()) return std::nullopt;
     const bool wide = settings.format == ExportSettings::Format::Png || settings.format == ExportSettings::Format::Tiff;
@@ -160,49 +348,14 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
     if (settings.format == ExportSettings::Format::Jpeg)
         bitmap.encoding = std::make_unique<jpeg::RowEncoder>(bitmap.pixels.data(), bitmap.width, bitmap.height,
                                                              int(bitmap.rowBytes()), jpegQuality(settings.quality));
-
-    const BitmapRows rows(bitmap, converter, rect);
-    // A render that goes span by span into the rows costs only the rows of each strip, and the
-    // encoder starts sooner on small strips from the top; any other renders the margins of its
-    // filters again for every strip. A render of the top row says which (none when it is not).
-    // One that cannot is not planned again for each strip only to decline.
-    StripLayout layout = StripLayout::Whole;
-    bool spans = true;
-    if (bitmap.encoding) {
-        RenderResources resources;
-        spans = renderIntoSink(image, Rect{rect.x, rect.maxY() - 1, rect.width, 1}, rows, resources);
-        layout = spans ? StripLayout::GrowingThenShrinking : StripLayout::Shrinking;
-    }
-    // Made, for the largest strip, at the first the render cannot hand over span by span.
-    std::optional<PixelBuffer> strip;
-    for (int top = 0, count = 0; top < bitmap.height; top += count) {
-        GPUGate::waitForeground();
-        if (stopped()) return std::nullopt;
-        count = exportStripRows(top, bitmap.height - top, bitmap.width, layout);
-        // Working rows run bottom-up: the strip of bitmap rows top … top + count - 1.
-        const double minY = rect.maxY() - top - count;
-        const Rect area{rect.x, minY, rect.width, double(count)};
-        RenderResources resources;
-        if (!spans || !renderIntoSink(image, area, rows, resources)) {
-            if (!strip)
-                strip.emplace(
-                    Rect{rect.x, 0, rect.width, double(std::min(bitmap.height, exportStripMostRows(bitmap.width)))});
-            PixelSpan span{strip->span().data, area, std::ptrdiff_t(rect.width)};
-            renderInto(image, span, resources);
-            parallelRows(0, count, bitmap.width, [&](int i) {
-                const int y = int(minY) + count - 1 - i;
-                converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i));
-            });
-        }
-        if (bitmap.encoding) bitmap.encoding->rowsReady(top + count);
-    }
+    if (!BitmapStrips(image, bitmap, converter, beside).make()) return std::nullopt;
     return bitmap;
 }
 
 // The image's pixels for the file `to`, or why there are none.
-ExportResult<ExportBitmap> bitmapOf(const Image& image, const std::filesystem::path& to,
-                                    const ExportSettings& settings) {
-    auto bitmap = makeBitmap(image, settings);
+ExportResult<ExportBitmap> bitmapOf(const Image& image, const std::filesystem::path& to, const ExportSettings& settings,
+                                    PortraitBeside* beside = nullptr) {
+    auto bitmap = makeBitmap(image, settings, beside);
     note("pixels done");
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
     if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
@@ -340,21 +493,36 @@ ExportResult<ExportBitmap> exportBitmap(const Request& request, const Prepared& 
         if (!decoded) return tl::unexpected(decoded.error());
         background = std::move(*decoded);
     }
-    Image rendered = render(scaled, RenderInputs{*prepared.analysis, edits, background,
-                                                 photoKey(request.source, prepared.decoded.extent())});
-    // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
-    if (const long long edge = request.settings.longEdge; edge > 0) {
-        const Rect e = rendered.extent();
-        rendered = rendered.cropped(Rect{e.x, e.y, std::min(e.width, double(edge)), std::min(e.height, double(edge))});
-    }
-    // A format without alpha shows transparency flattened on white: a transparent background, or
-    // the coverage a PNG source carries.
-    if (!ExportSettings::supportsAlpha(request.settings.format) &&
-        (edits.background.mode == BackgroundSettings::Mode::Transparent ||
-         sniffPictureFormat(request.source) == PictureFormat::Png))
-        rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
+    PortraitBeside beside;
+    const auto renderedImage = [&] {
+        Image rendered = render(scaled, RenderInputs{*prepared.analysis, edits, background,
+                                                     photoKey(request.source, prepared.decoded.extent()), &beside});
+        // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
+        if (const long long edge = request.settings.longEdge; edge > 0) {
+            const Rect e = rendered.extent();
+            rendered =
+                rendered.cropped(Rect{e.x, e.y, std::min(e.width, double(edge)), std::min(e.height, double(edge))});
+        }
+        // A format without alpha shows transparency flattened on white: a transparent background, or
+        // the coverage a PNG source carries.
+        if (!ExportSettings::supportsAlpha(request.settings.format) &&
+            (edits.background.mode == BackgroundSettings::Mode::Transparent ||
+             sniffPictureFormat(request.source) == PictureFormat::Png))
+            rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
+        return rendered;
+    };
+    const Image rendered = renderedImage();
     note("export render");
-    return bitmapOf(rendered, request.destination, request.settings);
+    auto bitmap = bitmapOf(rendered, request.destination, request.settings, &beside);
+    // The portrait stages changed the photo beyond the rectangle the graph took their result in:
+    // rendered again, from their result.
+    if (!bitmap && beside.missed()) {
+        Log::info(kLogCategory, "export " + fileNameOf(request.source) +
+                                    ": the portrait stages reached further, "
+                                    "rendered again");
+        bitmap = bitmapOf(renderedImage(), request.destination, request.settings);
+    }
+    return bitmap;
 }
 
 ExportResult<std::filesystem::path> exportOnce(const Request& request, const RenderStep& render) {
@@ -453,7 +621,7 @@ const EditRenderer& exportRenderer() {
 const RenderStep& pipelineRender() {
     static const RenderStep step = [](const Image& scaled, const RenderInputs& inputs) {
         return exportRenderer().render(scaled, inputs.analysis, inputs.edits, inputs.backgroundImage, std::nullopt,
-                                       false, inputs.photoKey);
+                                       false, inputs.photoKey, inputs.beside);
     };
     return step;
 }

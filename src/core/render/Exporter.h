@@ -21,6 +21,7 @@
 
 namespace velmora {
 
+class PortraitBeside;
 class UnpackedRaw;
 
 // Turns one photo into one image file: decode, scale to the export size, render the edits,
@@ -57,6 +58,9 @@ struct RenderInputs {
     // Names the photo's file as it is now and its decoded size; absent when the file cannot be
     // named (its products are then not kept).
     std::optional<std::string> photoKey = std::nullopt;
+    // Where the render may run the beauty stage beside the export's strips (see PortraitBeside);
+    // none for a render that gives its whole graph at once.
+    PortraitBeside* beside = nullptr;
 };
 
 // The render step: the edited image graph of the scaled, upright photo at full quality (no

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace velmora::jpeg {
@@ -129,6 +130,35 @@ TEST(JpegRows, ASmallArenaGivesTheSameBytes) {
             const auto bytes = encoder.finish();
             ASSERT_TRUE(bytes) << bytes.error().message;
             EXPECT_TRUE(*bytes == *whole);
+        });
+    }
+}
+
+// Rows handed over out of order (the parts of a picture clear of a portrait's stages first, the
+// rows across them last) give the same bytes; a gap anywhere is rows missing. In one piece too.
+TEST(JpegRows, RowsHandedOverInAnyOrderGiveTheSameBytes) {
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        const Case c{1500, 1200, 0, 85, std::nullopt, false, "out of order"};
+        const auto rgb = picture(c.width, c.height, c.width * 3);
+        const auto whole = encodeRows(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
+        ASSERT_TRUE(whole);
+        tbb::task_arena arena(threads);
+        arena.execute([&] {
+            // Parts that do not line up with the bands: bottom first, a middle run, then the rest.
+            const std::pair<int, int> parts[] = {{1000, 200}, {0, 250}, {600, 400}, {250, 350}};
+            RowEncoder encoder(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
+            for (const auto& [first, count] : parts) encoder.rowsReady(first, count);
+            const auto bytes = encoder.finish();
+            ASSERT_TRUE(bytes) << bytes.error().message;
+            EXPECT_TRUE(*bytes == *whole);
+
+            RowEncoder gap(rgb.data(), c.width, c.height, c.width * 3, c.quality, c.chroma);
+            gap.rowsReady(0, 500);
+            gap.rowsReady(520, 680);
+            const auto cut = gap.finish();
+            ASSERT_FALSE(cut);
+            EXPECT_NE(cut.error().message.find("rows missing"), std::string::npos) << cut.error().message;
         });
     }
 }
