@@ -3,11 +3,20 @@
 #include "image/Node.h"
 #include "image/Render.h"
 
+#include <atomic>
 #include <chrono>
+#include <unordered_set>
+#include <vector>
 
 namespace velmora {
 
 namespace {
+
+// LaterPixels made and not yet given: while there are none, no graph is walked to find them.
+std::atomic<int>& stillToCome() {
+    static std::atomic<int> count{0};
+    return count;
+}
 
 class LaterNode final : public Node {
 public:
@@ -28,6 +37,8 @@ public:
         return given->node()->uniformColour(rect);
     }
 
+    void wait() const { m_pixels.wait(); }
+
 private:
     // The given pixels, waited for (a failure rethrown).
     const Image& pixels() const { return m_pixels.get(); }
@@ -44,10 +55,41 @@ private:
 }  // namespace
 
 LaterPixels::LaterPixels(const Rect& extent)
-    : m_image(std::make_shared<LaterNode>(extent, m_promise.get_future().share())) {}
+    : m_image(std::make_shared<LaterNode>(extent, m_promise.get_future().share())) {
+    ++stillToCome();
+}
 
-void LaterPixels::give(const Image& pixels) { m_promise.set_value(pixels); }
+LaterPixels::~LaterPixels() {
+    if (!m_settled) --stillToCome();
+}
 
-void LaterPixels::fail(std::exception_ptr error) { m_promise.set_exception(std::move(error)); }
+void LaterPixels::give(const Image& pixels) {
+    m_promise.set_value(pixels);
+    settled();
+}
+
+void LaterPixels::fail(std::exception_ptr error) {
+    m_promise.set_exception(std::move(error));
+    settled();
+}
+
+void LaterPixels::settled() {
+    m_settled = true;
+    --stillToCome();
+}
+
+void waitForLaterPixels(const Image& image) {
+    if (stillToCome() == 0 || !image.node()) return;
+    std::vector<const Node*> pending{image.node()};
+    std::unordered_set<const Node*> seen;
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (!seen.insert(node).second) continue;
+        if (const auto* later = dynamic_cast<const LaterNode*>(node)) later->wait();
+        for (const Image& input : node->inputs())
+            if (input.node()) pending.push_back(input.node());
+    }
+}
 
 }  // namespace velmora

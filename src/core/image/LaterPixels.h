@@ -15,6 +15,9 @@ namespace velmora {
 class LaterPixels {
 public:
     explicit LaterPixels(const Rect& extent);
+    ~LaterPixels();
+    LaterPixels(const LaterPixels&) = delete;
+    LaterPixels& operator=(const LaterPixels&) = delete;
 
     // The image that stands for the pixels to come.
     const Image& image() const { return m_image; }
@@ -26,8 +29,16 @@ public:
     void fail(std::exception_ptr error);
 
 private:
+    void settled();
+
     std::promise<Image> m_promise;
     Image m_image;
+    bool m_settled = false;
 };
+
+// Waits for the pixels of every LaterPixels that `image` reads and that are still to come. A render
+// that holds what the work making them may need (a renderer's lock on its strips) calls it before
+// taking that: waiting inside, it would wait for ever.
+void waitForLaterPixels(const Image& image);
 
 }  // namespace velmora

@@ -298,6 +298,9 @@ public:
     Image curveTables(const BasicAdjustments& basic) const;
     Image applyLocal(const Image& image, const MaskedLocal& masked) const;
     StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent) const;
+    // Whether the shape warps of a large photo render the graph before them into pixels first.
+    bool warpsFlattenFirst(const Rect& extent, const PhotoAnalysis& analysis, const EditSettings& settings,
+                           const StrengthMaps& maps) const;
     Image applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
                       const StrengthMaps& maps, const std::optional<std::string>& key,
                       const std::optional<std::string>& family, bool approximate,

@@ -86,8 +86,10 @@ Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, co
     } else if (productKey) {
         products = beautyProductKey(*productKey, extent, analysis, working);
     }
-    // Healing a large photo makes its pixels first: nothing after the stage could render beside it.
-    const bool stageBeside = !cacheKey && !approximate && !p.materializeBeforeHeal;
+    // The warps and the healing of a large photo make its pixels first, where the graph is built:
+    // nothing after the stage could render beside it.
+    const bool stageBeside =
+        !cacheKey && !approximate && !p.materializeBeforeHeal && !warpsFlattenFirst(extent, analysis, working, maps);
     current = applyBeauty(current, analysis, working.beauty, maps, key, family, approximate, products,
                           stageBeside ? beside : nullptr);
     current = applyBackground(current, analysis, working.background, backgroundImage);

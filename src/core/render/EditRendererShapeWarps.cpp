@@ -16,22 +16,29 @@ constexpr double kWarpFlattenPixels = 6'000'000;
 
 }  // namespace
 
+bool EditRenderer::warpsFlattenFirst(const Rect& extent, const PhotoAnalysis& analysis, const EditSettings& settings,
+                                     const StrengthMaps& maps) const {
+    if (!(extent.width * extent.height > kWarpFlattenPixels)) return false;
+    const BeautySettings& beauty = settings.beauty;
+    const BeautySettings scaled = beauty.scaledShape(maps.mainShape);
+    const bool hasShoulders = estimatedShoulders(analysis, extent).has_value();
+    return settings.manual.warps() || (beauty.hasFaceWarps() && !analysis.faces.empty()) ||
+           (scaled.hasBodyWarps() && hasShoulders) ||
+           ((scaled.legLengthen > 0.01 || scaled.heightLengthen > 0.01) && analysis.legSpan()) ||
+           (scaled.neckLengthen > 0.01 && hasShoulders);
+}
+
 Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                                     const StrengthMaps& maps) const {
     const Rect extent = image.extent();
     const BeautySettings& beauty = settings.beauty;
     const BeautySettings scaled = beauty.scaledShape(maps.mainShape);
-    const bool hasShoulders = estimatedShoulders(analysis, extent).has_value();
-    const bool automatic = (beauty.hasFaceWarps() && !analysis.faces.empty()) ||
-                           (scaled.hasBodyWarps() && hasShoulders) ||
-                           ((scaled.legLengthen > 0.01 || scaled.heightLengthen > 0.01) && analysis.legSpan()) ||
-                           (scaled.neckLengthen > 0.01 && hasShoulders);
     std::optional<LiquifyField> field;
     if (settings.manual.warps())
         field = LiquifyField::with(settings.manual, extent.width / std::max(extent.height, 1.0), headTop(analysis));
 
     const bool large = extent.width * extent.height > kWarpFlattenPixels;
-    const Image input = (automatic || field) && large ? materialize(image) : image;
+    const Image input = warpsFlattenFirst(extent, analysis, settings, maps) ? materialize(image) : image;
     Image result = applyFaceWarps(input, analysis, beauty, maps.faceShapes);
     if (result.node() != input.node() && large) result = materialize(result);
     result = applyPeopleBodyWarps(result, analysis, beauty, maps.mainShape);

@@ -3,6 +3,7 @@
 #include "render/EditRenderer.h"
 
 #include "image/AreaReduce.h"
+#include "image/LaterPixels.h"
 #include "render/ExportStop.h"
 #include "render/stages/GPUGate.h"
 
@@ -43,6 +44,8 @@ EditRenderer::StripReport EditRenderer::renderStrips(const Image& image, const R
         return report;
     }
     const int width = int(rect.width), height = int(rect.height), bpp = bytesPerPixel(format);
+    // Portrait stages running beside an export render through this lock too.
+    waitForLaterPixels(image);
     std::lock_guard lock(m_tileLock);
     const int s = side ? std::max(*side, 1) : tileSideInPixels(m_tileSide);
     if (height <= 0) return report;

@@ -4,10 +4,12 @@
 
 #include "render/PortraitBeside.h"
 
+#include "../beauty/BeautyTesting.h"
 #include "LoadingFixtures.h"
 #include "TestEnvironment.h"
 #include "image/GeometryNodes.h"
 #include "image/Node.h"
+#include "render/EditRenderer.h"
 #include "render/Exporter.h"
 #include "util/FileIO.h"
 
@@ -58,15 +60,25 @@ private:
     Seen& m_seen;
 };
 
-// What the stages do to the photo: brighten `changes`, or fail.
+// What the stages do to the photo: brighten `changes`, or fail. Their result is made into pixels
+// through a renderer's strips, as the real stages' checkpoints are; with `flattenAfter`, a step
+// after them makes the whole photo into pixels through the same renderer while the graph is built.
 struct Stages {
     Rect reach, changes;
     bool fail = false;
+    bool flattenAfter = false;
 };
+
+const EditRenderer& renderer() {
+    static const EditRenderer shared;
+    return shared;
+}
 
 Image staged(const Image& input, const Stages& stages) {
     if (stages.fail) throw std::runtime_error("no skin to work on");
-    return Image(std::make_shared<InsetNode>(input, input.applyColor("brightPass", {0.2f}), stages.changes));
+    const auto changed = renderer().renderToSurface(input.applyColor("brightPass", {0.2f}), stages.changes);
+    if (!changed) throw std::runtime_error("no surface");
+    return Image(std::make_shared<InsetNode>(input, *changed, stages.changes));
 }
 
 class PortraitBesideTest : public testing::Test {
@@ -85,7 +97,7 @@ protected:
     // The export with the stages beside it, or with the graph taken whole when `whole`.
     Outcome exported(const Stages& stages, const std::string& name, bool whole) {
         Outcome outcome;
-        WitnessNode::Seen seen;
+        WitnessNode::Seen seen, flattening;
         const auto step = [&](const Image& scaled, const Exporter::RenderInputs& inputs) {
             ++outcome.renders;
             Image current;
@@ -95,9 +107,20 @@ protected:
                 current = *inputs.beside->result();
             } else {
                 current = inputs.beside->start(scaled, stages.reach, [&, scaled] {
-                    outcome.madeBeside = seen.waitForOne(std::chrono::seconds(30));
+                    // Flattened while the graph is built, the photo has no strip to make before them;
+                    // they take the renderer's strips once the step after them is about to.
+                    if (stages.flattenAfter) flattening.waitForOne(std::chrono::seconds(30));
+                    else outcome.madeBeside = seen.waitForOne(std::chrono::seconds(30));
                     return staged(scaled, stages);
                 });
+            }
+            if (stages.flattenAfter) {
+                {
+                    std::lock_guard guard(flattening.lock);
+                    ++flattening.renders;
+                }
+                flattening.changed.notify_all();
+                current = renderer().renderToSurface(current, current.extent()).value_or(Image());
             }
             // What the edit does after them: a blur, which reads round each pixel, then a colour step.
             const Image finished = current.applyingFilter("CIGaussianBlur", {{"inputRadius", 2.0}})
@@ -120,20 +143,24 @@ TEST_F(PortraitBesideTest, TheFileHoldsTheWholeGraphsBytesWhereverTheStagesReach
     const struct {
         const char* name;
         Rect changes;
+        bool flattenAfter;
         int renders;
     } cases[] = {
-        {"within their rectangle", {220, 320, 100, 60}, 1},
-        {"past it: rendered again from their result", {100, 100, 300, 300}, 2},
+        {"within their rectangle", {220, 320, 100, 60}, false, 1},
+        {"past it: rendered again from their result", {100, 100, 300, 300}, false, 2},
+        // The step after them waits for them before it takes the renderer's strips, which they
+        // need too: inside, it would wait for ever.
+        {"a step after them makes the photo into pixels", {220, 320, 100, 60}, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Stages stages{reach, c.changes};
+        const Stages stages{reach, c.changes, false, c.flattenAfter};
         const Outcome wholeGraph = exported(stages, "whole.jpg", true);
         ASSERT_TRUE(wholeGraph.written) << wholeGraph.written.error().detail;
         const Outcome beside = exported(stages, "beside.jpg", false);
         ASSERT_TRUE(beside.written) << beside.written.error().detail;
         EXPECT_EQ(beside.renders, c.renders);
-        EXPECT_TRUE(beside.madeBeside) << "no strip was made while the stages ran";
+        EXPECT_EQ(beside.madeBeside, !c.flattenAfter) << "a strip made while the stages ran";
         const auto a = files::read(*wholeGraph.written), b = files::read(*beside.written);
         ASSERT_TRUE(a && b);
         EXPECT_TRUE(*a == *b) << "the files differ";
@@ -146,6 +173,51 @@ TEST_F(PortraitBesideTest, AFailureOfTheStagesFailsTheExportAndWritesNothing) {
     EXPECT_NE(failed.written.error().detail.find("no skin to work on"), std::string::npos)
         << failed.written.error().detail;
     EXPECT_FALSE(fs::exists(folder / "failed.jpg"));
+}
+
+// The renderer's own stages, over a photo large enough for them to hold a rectangle: beside the
+// strips unless a step after them renders the photo while the graph is built (the face warps),
+// where a strip would wait for them; and the file is the one the graph taken whole gives.
+TEST_F(PortraitBesideTest, TheRenderersStagesRunBesideUnlessAStepAfterThemFlattensThePhoto) {
+    const fs::path large = folder / "large.jpg";
+    test::writeJpeg(test::quadrantPicture(3000, 2100), 0, large);
+    const test::Portrait portrait;
+    EditSettings smoothed;
+    smoothed.beauty = test::beautyOff();
+    smoothed.beauty.skinSmooth = 1;
+    smoothed.beauty.blemish = 1;
+    EditSettings slimmed = smoothed;
+    slimmed.beauty.faceSlim = 0.6;
+    for (const auto& [settings, besideExpected] : {std::pair{smoothed, true}, std::pair{slimmed, false}}) {
+        SCOPED_TRACE(besideExpected ? "smoothed" : "smoothed and slimmed");
+        bool besideStarted = false;
+        const auto step = [&](bool alone) {
+            return [&, alone](const Image& scaled, const Exporter::RenderInputs& inputs) {
+                Exporter::RenderInputs given = inputs;
+                if (alone) given.beside = nullptr;
+                const Image graph = Exporter::pipelineRender()(scaled, given);
+                if (given.beside) besideStarted = given.beside->running();
+                return graph;
+            };
+        };
+        Exporter::Request request;
+        request.source = large;
+        request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait.analysis);
+        request.edits = settings;
+        std::optional<std::string> files[2];
+        tbb::task_arena arena(4);
+        for (const bool alone : {true, false}) {
+            request.destination = folder / (alone ? "alone.jpg" : "beside.jpg");
+            arena.execute([&] {
+                const auto written = Exporter::exportPhoto(request, step(alone));
+                ASSERT_TRUE(written) << written.error().detail;
+                files[alone ? 0 : 1] = files::read(*written);
+            });
+        }
+        EXPECT_EQ(besideStarted, besideExpected);
+        ASSERT_TRUE(files[0] && files[1]);
+        EXPECT_TRUE(*files[0] == *files[1]) << "the files differ";
+    }
 }
 
 }  // namespace
