@@ -191,7 +191,11 @@ struct RowEncoder::State final : BandSource {
     void write() {
         auto bytes = writeBands(settings, *this);
         std::lock_guard guard(lock);
-        for (; joined < bandCount(); ++joined) bands[std::size_t(joined)].coded.rest = BitString();
+        // The bands' bits are written: dropped, but those of bands still being coded (an encoder
+        // going away stops reading them), which their coding writes into until it ends.
+        for (; joined < bandCount(); ++joined)
+            if (Band& band = bands[std::size_t(joined)]; !band.handed || band.stage != Stage::Waiting)
+                band.coded.rest = BitString();
         result = std::move(bytes);
     }
 };
