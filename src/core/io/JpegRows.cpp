@@ -172,7 +172,7 @@ struct RowEncoder::State final : BandSource {
         {
             std::lock_guard guard(lock);
             band.stage = made ? Stage::Made : Stage::Failed;
-            if (!made) band.coded.rest = BitString();
+            if (!made || stopping) band.coded.rest = BitString();
         }
         changed.notify_all();
     }
