@@ -4,6 +4,8 @@
 // threads (an export's pool, a one-core arena) instead of a thread of its own waking the whole
 // process pool. Only .cpp files include this (it pulls in oneTBB's headers).
 
+#include "util/HandOver.h"
+
 #include <tbb/task_group.h>
 
 #include <memory>
@@ -18,7 +20,12 @@ public:
     BesideWork() = default;
     template <class Work>
     explicit BesideWork(Work work) : m_state(std::make_unique<State>()) {
-        m_state->group.run([state = m_state.get(), work = std::move(work)] { state->result.emplace(work()); });
+        handingOver(m_state.get());
+        m_state->group.run([state = m_state.get(), work = std::move(work)] {
+            takingOver(state);
+            state->result.emplace(work());
+            handingOver(state);
+        });
     }
     BesideWork(BesideWork&&) noexcept = default;
     BesideWork& operator=(BesideWork&& other) noexcept {
@@ -35,6 +42,7 @@ public:
     T get() {
         const std::unique_ptr<State> state = std::move(m_state);
         state->group.wait();
+        takingOver(state.get());
         return std::move(*state->result);
     }
 

@@ -1,6 +1,7 @@
 #include "io/JpegRows.h"
 
 #include "io/JpegBands.h"
+#include "util/HandOver.h"
 
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
@@ -151,7 +152,13 @@ struct RowEncoder::State final : BandSource {
         }
         if (!now.empty())
             arena.execute([&] {
-                for (const int b : now) making.run([this, b] { make(b); });
+                for (const int b : now) {
+                    handingOver(&bands[std::size_t(b)]);
+                    making.run([this, b] {
+                        takingOver(&bands[std::size_t(b)]);
+                        make(b);
+                    });
+                }
             });
     }
 

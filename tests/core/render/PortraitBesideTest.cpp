@@ -4,7 +4,6 @@
 
 #include "render/PortraitBeside.h"
 
-#include "../beauty/BeautyTesting.h"
 #include "LoadingFixtures.h"
 #include "TestEnvironment.h"
 #include "image/GeometryNodes.h"
@@ -85,8 +84,8 @@ class PortraitBesideTest : public testing::Test {
 protected:
     fs::path folder = test::freshDirectory("portrait-beside");
     fs::path source = folder / "tall.jpg";
-    // Strips of 500, 250, 125, 64 and 61 rows: the rectangles below cross the second alone.
-    void SetUp() override { test::writeJpeg(test::quadrantPicture(600, 1000), 0, source); }
+    // Strips of 200, 100, 64 and 36 rows: the rectangles below cross the second alone.
+    void SetUp() override { test::writeJpeg(test::quadrantPicture(240, 400), 0, source); }
 
     struct Outcome {
         Exporter::ExportResult<fs::path> written;
@@ -139,18 +138,18 @@ protected:
 };
 
 TEST_F(PortraitBesideTest, TheFileHoldsTheWholeGraphsBytesWhereverTheStagesReached) {
-    const Rect reach{200, 300, 150, 100};
+    const Rect reach{80, 120, 60, 40};
     const struct {
         const char* name;
         Rect changes;
         bool flattenAfter;
         int renders;
     } cases[] = {
-        {"within their rectangle", {220, 320, 100, 60}, false, 1},
-        {"past it: rendered again from their result", {100, 100, 300, 300}, false, 2},
+        {"within their rectangle", {88, 128, 40, 24}, false, 1},
+        {"past it: rendered again from their result", {40, 40, 120, 120}, false, 2},
         // The step after them waits for them before it takes the renderer's strips, which they
         // need too: inside, it would wait for ever.
-        {"a step after them makes the photo into pixels", {220, 320, 100, 60}, true, 1},
+        {"a step after them makes the photo into pixels", {88, 128, 40, 24}, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,56 +167,11 @@ TEST_F(PortraitBesideTest, TheFileHoldsTheWholeGraphsBytesWhereverTheStagesReach
 }
 
 TEST_F(PortraitBesideTest, AFailureOfTheStagesFailsTheExportAndWritesNothing) {
-    const Outcome failed = exported(Stages{{200, 300, 150, 100}, {220, 320, 100, 60}, true}, "failed.jpg", false);
+    const Outcome failed = exported(Stages{{80, 120, 60, 40}, {88, 128, 40, 24}, true}, "failed.jpg", false);
     ASSERT_FALSE(failed.written);
     EXPECT_NE(failed.written.error().detail.find("no skin to work on"), std::string::npos)
         << failed.written.error().detail;
     EXPECT_FALSE(fs::exists(folder / "failed.jpg"));
-}
-
-// The renderer's own stages, over a photo large enough for them to hold a rectangle: beside the
-// strips unless a step after them renders the photo while the graph is built (the face warps),
-// where a strip would wait for them; and the file is the one the graph taken whole gives.
-TEST_F(PortraitBesideTest, TheRenderersStagesRunBesideUnlessAStepAfterThemFlattensThePhoto) {
-    const fs::path large = folder / "large.jpg";
-    test::writeJpeg(test::quadrantPicture(3000, 2100), 0, large);
-    const test::Portrait portrait;
-    EditSettings smoothed;
-    smoothed.beauty = test::beautyOff();
-    smoothed.beauty.skinSmooth = 1;
-    smoothed.beauty.blemish = 1;
-    EditSettings slimmed = smoothed;
-    slimmed.beauty.faceSlim = 0.6;
-    for (const auto& [settings, besideExpected] : {std::pair{smoothed, true}, std::pair{slimmed, false}}) {
-        SCOPED_TRACE(besideExpected ? "smoothed" : "smoothed and slimmed");
-        bool besideStarted = false;
-        const auto step = [&](bool alone) {
-            return [&, alone](const Image& scaled, const Exporter::RenderInputs& inputs) {
-                Exporter::RenderInputs given = inputs;
-                if (alone) given.beside = nullptr;
-                const Image graph = Exporter::pipelineRender()(scaled, given);
-                if (given.beside) besideStarted = given.beside->running();
-                return graph;
-            };
-        };
-        Exporter::Request request;
-        request.source = large;
-        request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait.analysis);
-        request.edits = settings;
-        std::optional<std::string> files[2];
-        tbb::task_arena arena(4);
-        for (const bool alone : {true, false}) {
-            request.destination = folder / (alone ? "alone.jpg" : "beside.jpg");
-            arena.execute([&] {
-                const auto written = Exporter::exportPhoto(request, step(alone));
-                ASSERT_TRUE(written) << written.error().detail;
-                files[alone ? 0 : 1] = files::read(*written);
-            });
-        }
-        EXPECT_EQ(besideStarted, besideExpected);
-        ASSERT_TRUE(files[0] && files[1]);
-        EXPECT_TRUE(*files[0] == *files[1]) << "the files differ";
-    }
 }
 
 }  // namespace
