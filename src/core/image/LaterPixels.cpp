@@ -3,7 +3,6 @@
 #include "image/Node.h"
 #include "image/Render.h"
 
-#include <atomic>
 #include <chrono>
 #include <unordered_set>
 #include <vector>
@@ -12,11 +11,9 @@ namespace velmora {
 
 namespace {
 
-// LaterPixels made and not yet given: while there are none, no graph is walked to find them.
-std::atomic<int>& stillToCome() {
-    static std::atomic<int> count{0};
-    return count;
-}
+// LaterPixels this thread made that are still to come: a thread that made none has none to wait
+// for (the work making them runs on others), and walks no graph to find them.
+thread_local int madeHere = 0;
 
 class LaterNode final : public Node {
 public:
@@ -56,30 +53,17 @@ private:
 
 LaterPixels::LaterPixels(const Rect& extent)
     : m_image(std::make_shared<LaterNode>(extent, m_promise.get_future().share())) {
-    ++stillToCome();
+    ++madeHere;
 }
 
-LaterPixels::~LaterPixels() {
-    if (!m_settled) --stillToCome();
-}
+LaterPixels::~LaterPixels() { --madeHere; }
 
-void LaterPixels::give(const Image& pixels) {
-    m_promise.set_value(pixels);
-    settled();
-}
+void LaterPixels::give(const Image& pixels) { m_promise.set_value(pixels); }
 
-void LaterPixels::fail(std::exception_ptr error) {
-    m_promise.set_exception(std::move(error));
-    settled();
-}
-
-void LaterPixels::settled() {
-    m_settled = true;
-    --stillToCome();
-}
+void LaterPixels::fail(std::exception_ptr error) { m_promise.set_exception(std::move(error)); }
 
 void waitForLaterPixels(const Image& image) {
-    if (stillToCome() == 0 || !image.node()) return;
+    if (madeHere == 0 || !image.node()) return;
     std::vector<const Node*> pending{image.node()};
     std::unordered_set<const Node*> seen;
     while (!pending.empty()) {

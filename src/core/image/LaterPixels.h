@@ -15,7 +15,7 @@ namespace velmora {
 class LaterPixels {
 public:
     explicit LaterPixels(const Rect& extent);
-    ~LaterPixels();
+    ~LaterPixels();  // on the thread that made it
     LaterPixels(const LaterPixels&) = delete;
     LaterPixels& operator=(const LaterPixels&) = delete;
 
@@ -29,16 +29,14 @@ public:
     void fail(std::exception_ptr error);
 
 private:
-    void settled();
-
     std::promise<Image> m_promise;
     Image m_image;
-    bool m_settled = false;
 };
 
-// Waits for the pixels of every LaterPixels that `image` reads and that are still to come. A render
-// that holds what the work making them may need (a renderer's lock on its strips) calls it before
-// taking that: waiting inside, it would wait for ever.
+// Waits for the pixels of every LaterPixels that `image` reads and that this thread made and still
+// holds. A render that holds what the work making them may need (a renderer's lock on its strips)
+// calls it before taking that: waiting inside, it would wait for ever. The work itself, on other
+// threads, made none and walks nothing.
 void waitForLaterPixels(const Image& image);
 
 }  // namespace velmora
