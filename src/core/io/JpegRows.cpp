@@ -131,9 +131,10 @@ struct RowEncoder::State final : BandSource {
         result = std::move(outcome);
     }
 
-    // Marks rows first … end - 1 ready (under the lock).
+    // Marks rows first … end - 1 ready (under the lock). Those above `ready` are marked already:
+    // rows handed over from the top, each call for all of them so far, cost only the new ones.
     void markReady(int first, int end) {
-        for (int row = first; row < end; ++row) rowReady[std::size_t(row)] = true;
+        for (int row = std::max(first, ready); row < end; ++row) rowReady[std::size_t(row)] = true;
         while (ready < settings.height && rowReady[std::size_t(ready)]) ++ready;
     }
 
