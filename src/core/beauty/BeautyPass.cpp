@@ -587,6 +587,10 @@ private:
     void holdMasks() {
         v.masks->holdWithin(*m_work);
         if (m_key && m_family) v.masks->keepIn(&r.stages(), *m_family);
+        // An export named for its photo keeps them as they are held: its next export at the same
+        // size, such as the same portrait sent to another album, reads them instead of scaling
+        // the analysis up again.
+        else if (m_products) v.masks->keepIn(&r.stages(), *m_products + "|masks", beauty::HeldMasks::Kept::AsHeld);
         const Rect skinBounds = v.skinBounds.value_or(v.extent);
         const Image skin = v.skin, heldSkin = v.masks->held(skin, skinBounds, "skin");
         // Without a strength map a weighted skin is the skin itself: held once.

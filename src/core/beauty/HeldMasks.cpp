@@ -86,8 +86,12 @@ Image HeldMasks::held(const Image& image, const Rect& bounds, const std::optiona
     if (m_store && name)
         key = m_prefix + "|held|" + *name + "|" + std::to_string(rect.x) + "," + std::to_string(rect.y) + "," +
               std::to_string(rect.width) + "," + std::to_string(rect.height);
-    const Image pixels = key ? keptProduct(m_store, key, [&] { return image.cropped(rect); })
-                             : heldMaskPixels(image.cropped(rect), rect);
+    if (key && m_kept == Kept::FullFloat)
+        return inHeldsPlace(image, bounds, keptProduct(m_store, key, [&] { return image.cropped(rect); }));
+    if (key)
+        if (const auto kept = m_store->get(*key)) return inHeldsPlace(image, bounds, *kept);
+    const Image pixels = heldMaskPixels(image.cropped(rect), rect);
+    if (key) m_store->putProduct(*key, pixels);
     return inHeldsPlace(image, bounds, pixels);
 }
 

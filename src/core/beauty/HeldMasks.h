@@ -28,11 +28,15 @@ public:
 
     // From now on masks are held over `work` (already built ones are left as they are).
     void holdWithin(const Rect& work) { m_work = work; }
+    // How held pixels are kept in a store: in full float, as a keyed render keeps its other
+    // products, or as they are held (grey values while they are a mask's, see heldMaskPixels).
+    enum class Kept { FullFloat, AsHeld };
     // From now on held masks are kept in the store under keys that start with `prefix`, which
     // names the photo's masks and the extent; a held image with a name is kept under it.
-    void keepIn(ImageStore* store, std::string prefix) {
+    void keepIn(ImageStore* store, std::string prefix, Kept kept = Kept::FullFloat) {
         m_store = store;
         m_prefix = std::move(prefix);
+        m_kept = kept;
     }
     const std::optional<Rect>& work() const { return m_work; }
 
@@ -59,6 +63,7 @@ private:
     std::optional<Rect> m_work;
     ImageStore* m_store = nullptr;
     std::string m_prefix;
+    Kept m_kept = Kept::FullFloat;
     std::mutex m_masksLock;  // a stage prepared on another thread reads masks too
     std::map<const Bitmap8*, std::optional<Image>> m_masks;
 };

@@ -131,21 +131,32 @@ TEST(HeldMasks, AHeldPictureKeepsItsPixelsWhetherGreyOrNot) {
 }
 
 // Kept in a store, a named held image is rendered by the first pass that holds it; a later pass
-// over the same store reads its pixels (those the image gives) without rendering it again.
+// over the same store reads its pixels (those the image gives) without rendering it again. A
+// keyed render keeps them in full float; an export, grey as they are held.
 TEST(HeldMasks, ANamedHeldImageKeptInAStoreIsRenderedOnce) {
     const Rect extent{0, 0, 400, 300}, work{120, 90, 200, 150};
     const Image plain = *PhotoAnalysis::mask(blob(), extent);
-    const auto recorded = std::make_shared<const test::RecordingNode>(plain);
-    StageCache store;
-    for (int pass = 0; pass < 2; ++pass) {
-        beauty::HeldMasks masks(extent);
-        masks.holdWithin(work);
-        masks.keepIn(&store, "photo");
-        const Image held = masks.held(Image(recorded), extent, "blob");
-        EXPECT_EQ(recorded->renders(), 1) << "pass " << pass;
-        EXPECT_TRUE(samePixels(render(held, work), render(plain, work)));
+    using Kept = beauty::HeldMasks::Kept;
+    for (const auto& [kept, storedAs] : {std::pair{Kept::FullFloat, "pixels"}, std::pair{Kept::AsHeld, "greyPixels"}}) {
+        SCOPED_TRACE(storedAs);
+        const auto recorded = std::make_shared<const test::RecordingNode>(plain);
+        StageCache store;
+        for (int pass = 0; pass < 2; ++pass) {
+            beauty::HeldMasks masks(extent);
+            masks.holdWithin(work);
+            masks.keepIn(&store, "photo", kept);
+            const Image held = masks.held(Image(recorded), extent, "blob");
+            EXPECT_EQ(recorded->renders(), 1 + pass) << "pass " << pass;
+            EXPECT_TRUE(samePixels(render(held, work), render(plain, work)));
+            // An unnamed image is never kept: its pixels may depend on more than the prefix names.
+            (void)masks.held(Image(recorded), extent);
+            EXPECT_EQ(recorded->renders(), 2 + pass) << "pass " << pass;
+            (void)masks.held(Image(recorded), extent, "blob");
+            EXPECT_EQ(recorded->renders(), 2 + pass) << "kept: pass " << pass;
+        }
+        ASSERT_EQ(store.keys().size(), 1u);
+        EXPECT_EQ(store.get(store.keys().front())->node()->name(), storedAs);
     }
-    EXPECT_EQ(store.keys().size(), 1u);
 }
 
 }  // namespace
