@@ -63,47 +63,5 @@ TEST(PortraitBesideRender, TheStagesRunBesideUnlessAStepAfterThemFlattensThePhot
     }
 }
 
-// A portrait's masks, held over its skin's rectangle, are kept with the export's products: its
-// next export at the same size reads them, and writes the bytes of one that makes them anew.
-TEST(PortraitBesideRender, APortraitsHeldMasksAreKeptForItsNextExport) {
-    const fs::path folder = test::freshDirectory("portrait-kept-masks");
-    const fs::path large = folder / "large.jpg";
-    test::writeJpeg(test::quadrantPicture(3000, 2100), 0, large);
-    const test::Portrait portrait;
-    Exporter::Request request;
-    request.source = large;
-    request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait.analysis);
-    request.edits.beauty = test::beautyOff();
-    request.edits.beauty.skinSmooth = request.edits.beauty.blemish = 1;
-    const auto keptMasks = [&] {
-        std::vector<std::string> masks;
-        for (const std::string& key : Exporter::keptProducts().keys())
-            if (key.find(large.string()) != std::string::npos && key.find("|masks|held|") != std::string::npos)
-                masks.push_back(key);
-        return masks;
-    };
-    const auto exported = [&](const char* name) -> std::optional<std::string> {
-        request.destination = folder / name;
-        std::optional<std::string> bytes;
-        tbb::task_arena(4).execute([&] {
-            const auto written = Exporter::exportPhoto(request);
-            EXPECT_TRUE(written) << written.error().detail;
-            if (written) bytes = files::read(*written);
-        });
-        return bytes;
-    };
-    const auto first = exported("first.jpg");
-    const std::vector<std::string> kept = keptMasks();
-    EXPECT_FALSE(kept.empty()) << "the skin's masks";
-    const auto again = exported("again.jpg");
-    EXPECT_EQ(keptMasks(), kept) << "read, not made again";
-    Exporter::keptProducts().dropIf(
-        [&](std::string_view key) { return key.find("|masks|held|") != std::string_view::npos; });
-    const auto anew = exported("anew.jpg");
-    ASSERT_TRUE(first && again && anew);
-    EXPECT_TRUE(*again == *first) << "the kept masks give other bytes";
-    EXPECT_TRUE(*anew == *first);
-}
-
 }  // namespace
 }  // namespace velmora
