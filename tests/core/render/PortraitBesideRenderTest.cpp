@@ -1,11 +1,8 @@
 // The renderer's own portrait stages beside an export's strips, over a photo large enough for them
 // to hold a rectangle.
 
-#include "../beauty/BeautyTesting.h"
-#include "LoadingFixtures.h"
-#include "TestEnvironment.h"
+#include "LargePortraitExport.h"
 #include "render/EditRenderer.h"
-#include "render/Exporter.h"
 #include "render/PortraitBeside.h"
 #include "util/FileIO.h"
 
@@ -15,20 +12,13 @@
 namespace velmora {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The renderer's own stages, over a photo large enough for them to hold a rectangle: beside the
 // strips unless a step after them renders the photo while the graph is built (the face warps),
 // where a strip would wait for them; and the file is the one the graph taken whole gives.
 TEST(PortraitBesideRender, TheStagesRunBesideUnlessAStepAfterThemFlattensThePhoto) {
-    const fs::path folder = test::freshDirectory("portrait-beside-render");
-    const fs::path large = folder / "large.jpg";
-    test::writeJpeg(test::quadrantPicture(3000, 2100), 0, large);
-    const test::Portrait portrait;
-    EditSettings smoothed;
-    smoothed.beauty = test::beautyOff();
-    smoothed.beauty.skinSmooth = 1;
-    smoothed.beauty.blemish = 1;
+    test::LargePortraitExport portrait("portrait-beside-render");
+    Exporter::Request& request = portrait.request;
+    const EditSettings smoothed = request.edits;
     EditSettings slimmed = smoothed;
     slimmed.beauty.faceSlim = 0.6;
     for (const auto& [settings, besideExpected] : {std::pair{smoothed, true}, std::pair{slimmed, false}}) {
@@ -43,14 +33,11 @@ TEST(PortraitBesideRender, TheStagesRunBesideUnlessAStepAfterThemFlattensThePhot
                 return graph;
             };
         };
-        Exporter::Request request;
-        request.source = large;
-        request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait.analysis);
         request.edits = settings;
         std::optional<std::string> files[2];
         tbb::task_arena arena(4);
         for (const bool alone : {true, false}) {
-            request.destination = folder / (alone ? "alone.jpg" : "beside.jpg");
+            request.destination = portrait.folder / (alone ? "alone.jpg" : "beside.jpg");
             arena.execute([&] {
                 const auto written = Exporter::exportPhoto(request, step(alone));
                 ASSERT_TRUE(written) << written.error().detail;

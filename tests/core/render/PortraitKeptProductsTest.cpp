@@ -1,9 +1,6 @@
 // What an export of a portrait keeps with its products for the photo's next export.
 
-#include "../beauty/BeautyTesting.h"
-#include "LoadingFixtures.h"
-#include "TestEnvironment.h"
-#include "render/Exporter.h"
+#include "LargePortraitExport.h"
 #include "util/FileIO.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +13,21 @@
 namespace velmora {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A portrait's masks, held over its skin's rectangle, are kept with the export's products: its
 // next export at the same size reads them, and writes the bytes of one that makes them anew.
 TEST(PortraitKeptProducts, APortraitsHeldMasksAreKeptForItsNextExport) {
-    const fs::path folder = test::freshDirectory("portrait-kept-masks");
-    const fs::path large = folder / "large.jpg";
-    test::writeJpeg(test::quadrantPicture(3000, 2100), 0, large);
-    const test::Portrait portrait;
-    Exporter::Request request;
-    request.source = large;
-    request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait.analysis);
-    request.edits.beauty = test::beautyOff();
-    request.edits.beauty.skinSmooth = request.edits.beauty.blemish = 1;
+    test::LargePortraitExport portrait("portrait-kept-masks");
+    Exporter::Request& request = portrait.request;
     // The kept masks' pixels by key, held: the same nodes once read again, new ones once made anew.
     const auto keptMasks = [&] {
         std::map<std::string, std::shared_ptr<const Node>> masks;
         for (const std::string& key : Exporter::keptProducts().keys())
-            if (key.find(large.string()) != std::string::npos && key.find("|masks|held|") != std::string::npos)
+            if (key.find(request.source.string()) != std::string::npos && key.find("|masks|held|") != std::string::npos)
                 masks[key] = Exporter::keptProducts().get(key)->nodePointer();
         return masks;
     };
     const auto exported = [&](const char* name) -> std::optional<std::string> {
-        request.destination = folder / name;
+        request.destination = portrait.folder / name;
         std::optional<std::string> bytes;
         tbb::task_arena(4).execute([&] {
             const auto written = Exporter::exportPhoto(request);
